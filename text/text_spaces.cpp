@@ -1,0 +1,70 @@
+#include "text/text_spaces.h"
+
+#include <string>
+
+#include "text/lead_byte.h"
+
+namespace qp {
+namespace {
+
+constexpr char kFullWidthSpaceByte = '\xA1';
+
+// Width of the space that begins at offset p, or 0 when no space begins there.
+std::size_t space_width(std::string_view bytes, std::size_t p) {
+    if (bytes[p] == ' ') return 1;
+    if (bytes[p] == kFullWidthSpaceByte && p + 1 < bytes.size() &&
+        bytes[p + 1] == kFullWidthSpaceByte) {
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace
+
+AnsiText text_trim(const AnsiText& text) {
+    const std::string_view bytes = text.bytes();
+    std::size_t first = 0;
+    while (first < bytes.size()) {
+        const std::size_t width = space_width(bytes, first);
+        if (width == 0) break;
+        first += width;
+    }
+
+    std::size_t run_start = bytes.size();  // where the latest unbroken run of spaces began
+    for (std::size_t p = first; p < bytes.size();) {
+        if (is_dangling_lead_byte(bytes, p)) {
+            // Only the cut-off character goes; spaces before it stay.
+            run_start = p;
+            break;
+        }
+        const std::size_t width = space_width(bytes, p);
+        if (width == 0) {
+            run_start = bytes.size();
+            p += character_width(bytes, p);
+        } else {
+            if (run_start == bytes.size()) run_start = p;
+            p += width;
+        }
+    }
+    return AnsiText::from_bytes(bytes.substr(first, run_start - first));
+}
+
+AnsiText text_remove_spaces(const AnsiText& text) {
+    const std::string_view bytes = text.bytes();
+    std::string result;
+    result.reserve(bytes.size());
+    for (std::size_t p = 0; p < bytes.size();) {
+        if (is_dangling_lead_byte(bytes, p)) break;
+        const std::size_t width = space_width(bytes, p);
+        if (width != 0) {
+            p += width;
+            continue;
+        }
+        const std::size_t char_width = character_width(bytes, p);
+        result.append(bytes.substr(p, char_width));
+        p += char_width;
+    }
+    return AnsiText::from_bytes(std::move(result));
+}
+
+}  // namespace qp
