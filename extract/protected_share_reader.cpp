@@ -1,0 +1,77 @@
+#include "extract/protected_share_reader.h"
+
+#include "text/ideograph_filter.h"
+#include "text/marker_cuts.h"
+#include "text/text_search.h"
+#include "text/text_spaces.h"
+
+namespace qp {
+namespace {
+
+// The three code markers, tried in this order; the passes differ only in these settings.
+struct Pass {
+    const char* marker;
+    bool spaces_from_content;  // else from the cut link and code only
+    bool drop_first_brackets;  // the first "（" and the first "(" of the link
+};
+
+constexpr Pass kPasses[] = {
+    {"提取码", false, false},
+    {"密码", true, false},
+    {"访问码", true, true},
+};
+
+constexpr int kCodeBytes = 4;
+
+AnsiText remove_first(const AnsiText& text, const AnsiText& needle) {
+    return text_replace(text, needle, {}, 1, 1);
+}
+
+// Removes the first occurrence of a colon that lies within the code's first four bytes.
+AnsiText drop_leading_colon(const AnsiText& code, const AnsiText& colon) {
+    if (text_find(text_left(code, kCodeBytes), colon) == -1) return code;
+    return remove_first(code, colon);
+}
+
+void run_pass(HostOperations& host, const Pass& pass) {
+    const AnsiText marker = pass.marker;
+    // Each pass reads the clipboard afresh: an earlier pass may have put a code there.
+    if (text_find(host.clipboard_get_text(), marker) == -1) return;
+
+    AnsiText content = text_replace(host.clipboard_get_text(), "\r\n");
+    if (pass.spaces_from_content) content = text_remove_spaces(content);
+    host.set_control_text("编辑框4", content);
+
+    AnsiText link = text_between(content, "http", marker, 0, false, true, false);
+    if (!pass.spaces_from_content) link = text_remove_spaces(link);
+    if (pass.drop_first_brackets) link = remove_first(remove_first(link, "（"), "(");
+
+    // The code comes from the box, which the user sees, after its first marker.
+    AnsiText code = text_after(host.get_control_text("编辑框4"), marker, false);
+    if (!pass.spaces_from_content) code = text_remove_spaces(code);
+    code = drop_leading_colon(code, ":");
+    code = drop_leading_colon(code, "：");
+    code = text_left(code, kCodeBytes);
+    host.set_control_text("编辑框6", code);
+
+    if (!host.is_checked("选择框8")) return;
+    if (!link.empty()) {
+        link = remove_ideographs(link);
+        host.set_control_text("编辑框5", link);
+        host.open_url(link);
+        if (host.is_checked("选择框2")) host.minimize_main_window();
+    }
+    host.clipboard_set_text(code);
+}
+
+}  // namespace
+
+void read_protected_share(HostOperations& host) {
+    if (host.clipboard_get_text().empty()) {
+        host.show_message("剪辑板是空的", message_style::plain, "空的哦", host.get_window_handle());
+        return;
+    }
+    for (const Pass& pass : kPasses) run_pass(host, pass);
+}
+
+}  // namespace qp

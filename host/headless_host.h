@@ -1,0 +1,140 @@
+#pragma once
+
+#include <map>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "host/host_operations.h"
+
+namespace qp {
+
+// One observable effect of the system, in the order in which it happened.
+struct Effect {
+    enum class Kind {
+        control_text,       // control, text
+        checked,            // control, flag
+        visibility,         // control, flag
+        url_opened,         // text: what the shell was handed
+        message_shown,      // text, title, style, owner
+        clipboard_written,  // text
+        window_opened,      // window
+        window_restored,    // window
+        window_activated,   // window
+        main_minimized,
+        topmost,            // flag
+    };
+
+    Kind kind = Kind::control_text;
+    Window window = Window::main;
+    AnsiText control{};
+    AnsiText text{};
+    AnsiText title{};
+    int style = 0;
+    NativeHandle owner = nullptr;
+    bool flag = false;
+
+    static Effect control_text(const ControlRef& control, const AnsiText& text);
+    static Effect checked(const ControlRef& control, bool on);
+    static Effect visibility(const ControlRef& control, bool visible);
+    static Effect url_opened(const AnsiText& address);
+    static Effect message_shown(const AnsiText& text, const AnsiText& title, int style,
+                                NativeHandle owner);
+    static Effect clipboard_written(const AnsiText& text);
+    static Effect window_opened(Window window);
+    static Effect window_restored(Window window);
+    static Effect window_activated(Window window);
+    static Effect main_minimized();
+    static Effect topmost(bool on);
+
+    friend bool operator==(const Effect& a, const Effect& b);
+    friend bool operator!=(const Effect& a, const Effect& b) { return !(a == b); }
+};
+
+// What ends the program on a real platform: a control addressed in a window that is not
+// open, or one that the window does not have.
+class HostFatalError : public std::logic_error {
+    using std::logic_error::logic_error;
+};
+
+// A platform without a screen: the clipboard, both windows and their controls as plain state,
+// made from the same window tables as every other backend, and a log of every effect. Tests
+// and benchmarks drive the system's logic through it.
+class HeadlessHost : public HostOperations {
+public:
+    // keep_log: false spares the copies of every written text (for large inputs).
+    explicit HeadlessHost(bool keep_log = true) : keep_log_(keep_log) {}
+
+    // HostOperations
+    AnsiText clipboard_get_text() override;
+    bool clipboard_set_text(const AnsiText& text) override;
+    void show_message(const AnsiText& text, int style, const AnsiText& title,
+                      NativeHandle owner) override;
+    NativeHandle get_window_handle(Window window = Window::main) override;
+    bool open_window(Window window, std::optional<Window> owner = std::nullopt) override;
+    void minimize_main_window() override;
+    void set_topmost(bool on) override;
+    AnsiText get_control_text(const ControlRef& control) override;
+    void set_control_text(const ControlRef& control, const AnsiText& text) override;
+    bool is_checked(const ControlRef& check_box) override;
+    void set_checked(const ControlRef& check_box, bool checked) override;
+    void set_visible(const ControlRef& control, bool visible) override;
+
+    // What another program, or the user, does; none of it is logged.
+    void put_on_clipboard(const AnsiText& text) { clipboard_ = text; }
+    // While busy, reads give the empty text and writes fail and change nothing.
+    void set_clipboard_busy(bool busy) { clipboard_busy_ = busy; }
+    AnsiText clipboard() const { return clipboard_; }
+    // A person's click: reaches only a shown control of an open, unminimized window, and
+    // toggles a check box's mark first. True when the control took the click.
+    bool press(const ControlRef& control);
+    // The user types over an edit box's whole text.
+    void type_into(const ControlRef& control, const AnsiText& text);
+    void close_window(Window window);
+    void restore_main_window();
+
+    // What the user sees.
+    bool is_open(Window window) const;
+    bool is_minimized(Window window) const;
+    bool is_shown(Window window) const;  // open and not hidden by minimizing
+    bool is_topmost() const { return topmost_; }
+    AnsiText text_of(const ControlRef& control) const;
+    bool is_shown(const ControlRef& control) const;
+    bool mark_of(const ControlRef& control) const;
+
+    const std::vector<Effect>& effects() const { return effects_; }
+    void clear_effects() { effects_.clear(); }
+
+protected:
+    void shell_open(const AnsiText& address) override;
+
+private:
+    struct ControlState {
+        AnsiText text;
+        bool checked = false;
+        bool visible = true;
+        bool is_check_box = false;
+    };
+    struct WindowState {
+        bool open = false;
+        bool minimized = false;
+        std::map<AnsiText, ControlState> controls;
+    };
+
+    WindowState& window_state(Window window) { return windows_[window == Window::main ? 0 : 1]; }
+    const WindowState& window_state(Window window) const {
+        return windows_[window == Window::main ? 0 : 1];
+    }
+    ControlState& control_state(const ControlRef& control);
+    const ControlState& control_state(const ControlRef& control) const;
+    void log(Effect effect);
+
+    bool keep_log_;
+    AnsiText clipboard_;
+    bool clipboard_busy_ = false;
+    bool topmost_ = false;
+    WindowState windows_[2];
+    std::vector<Effect> effects_;
+};
+
+}  // namespace qp

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <optional>
+
+#include "text/ansi_text.h"
+
+namespace qp {
+
+// The system's two windows.
+enum class Window { main, help };
+
+// The platform's handle of an open window (an HWND on Windows).
+using NativeHandle = void*;
+
+// A control: the window that holds it and its name there (names are unique per window only).
+struct ControlRef {
+    ControlRef(const char* control_name) : name(control_name) {}  // NOLINT: the main window's
+    ControlRef(Window owning_window, const char* control_name)
+        : window(owning_window), name(control_name) {}
+
+    Window window = Window::main;
+    AnsiText name;
+};
+
+// Message box styles, as the Windows message box numbers them.
+namespace message_style {
+constexpr int plain = 0;         // one OK button, no icon
+constexpr int information = 64;  // one OK button and the information icon
+}  // namespace message_style
+
+// The one interface through which the logic reaches the platform. Every call happens on the
+// user-interface thread and returns after its effect has taken place (open_url excepted).
+// Texts cross it as code-page-936 bytes.
+class HostOperations {
+public:
+    virtual ~HostOperations() = default;
+
+    // The clipboard's plain text up to its first zero byte; empty when the clipboard holds no
+    // text or another program has it open. Never waits.
+    virtual AnsiText clipboard_get_text() = 0;
+    // Replaces the clipboard's content by the text. When the clipboard cannot be opened, or no
+    // memory can be had for the text, the clipboard keeps what it held and the result is false:
+    // the memory is obtained before the old content is given up.
+    virtual bool clipboard_set_text(const AnsiText& text) = 0;
+
+    // Asks the shell to open a web address in the default browser and returns at once. Only a
+    // text that begins with "http://" or "https://" (any letter case) is handed on, so no
+    // copied text can start a program or open a file; a double quote goes as %22, so the
+    // address cannot add arguments to the browser's command line. Anything else is dropped.
+    void open_url(const AnsiText& url);
+
+    // A modal message box owned by owner (null: none); returns when the user has closed it.
+    virtual void show_message(const AnsiText& text, int style, const AnsiText& title,
+                              NativeHandle owner) = 0;
+    // The native handle of an open window.
+    virtual NativeHandle get_window_handle(Window window = Window::main) = 0;
+    // Makes the window with its controls and settings, or restores or activates it when it is
+    // open already. False when the owner is not open or the window cannot be made.
+    virtual bool open_window(Window window, std::optional<Window> owner = std::nullopt) = 0;
+    // Minimizes the main window when it is visible; a help window it owns hides with it.
+    virtual void minimize_main_window() = 0;
+    // Keeps the main window above ordinary windows, or stacks it normally; never activates it.
+    virtual void set_topmost(bool on) = 0;
+
+    // A control operation on a window that is not open is a programming error and ends the
+    // program.
+    virtual AnsiText get_control_text(const ControlRef& control) = 0;
+    virtual void set_control_text(const ControlRef& control, const AnsiText& text) = 0;
+    virtual bool is_checked(const ControlRef& check_box) = 0;
+    virtual void set_checked(const ControlRef& check_box, bool checked) = 0;
+    virtual void set_visible(const ControlRef& control, bool visible) = 0;
+
+protected:
+    // Hands an address that open_url has vetted to the shell's "open".
+    virtual void shell_open(const AnsiText& address) = 0;
+};
+
+}  // namespace qp

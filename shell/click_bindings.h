@@ -1,0 +1,11 @@
+#pragma once
+
+#include "host/host_operations.h"
+
+namespace qp {
+
+// Runs the command bound to a click on a control of the main window. Only clicks are bound;
+// a control without a command is left alone. False when the control has no command.
+bool run_click_command(HostOperations& host, const AnsiText& control);
+
+}  // namespace qp

@@ -1,0 +1,135 @@
+#include "shell/window_layout.h"
+
+namespace qp {
+namespace {
+
+constexpr int kNormal = 400;
+constexpr int kBold = 700;
+
+// One maker per kind keeps the tables below to the columns that differ between controls.
+
+ControlSpec control(int id, const char* name, ControlKind kind, const char* parent, Place place,
+                    const char* caption, int font_height) {
+    ControlSpec spec;
+    spec.id = id;
+    spec.name = name;
+    spec.kind = kind;
+    spec.parent = parent;
+    spec.place = place;
+    spec.caption = caption;
+    spec.font_height = font_height;
+    return spec;
+}
+
+ControlSpec check_box(int id, const char* name, const char* parent, Place place,
+                      const char* caption, int font_height, bool white_background = false) {
+    ControlSpec spec = control(id, name, ControlKind::check_box, parent, place, caption, font_height);
+    spec.checked = true;
+    spec.white_background = white_background;
+    return spec;
+}
+
+ControlSpec button(int id, const char* name, const char* parent, Place place, const char* caption,
+                   int font_height, int font_weight = kNormal, bool visible = true) {
+    ControlSpec spec = control(id, name, ControlKind::button, parent, place, caption, font_height);
+    spec.font_weight = font_weight;
+    spec.visible = visible;
+    spec.align = TextAlign::center;
+    return spec;
+}
+
+ControlSpec edit_box(int id, const char* name, const char* parent, Place place, const char* text,
+                     int font_height, bool read_only = false) {
+    ControlSpec spec = control(id, name, ControlKind::edit_box, parent, place, text, font_height);
+    spec.read_only = read_only;
+    return spec;
+}
+
+ControlSpec group_box(int id, const char* name, Place place, const char* caption, int font_height) {
+    ControlSpec spec = control(id, name, ControlKind::group_box, nullptr, place, caption, font_height);
+    spec.align = TextAlign::center;
+    return spec;
+}
+
+ControlSpec label(int id, const char* name, const char* parent, Place place, const char* caption,
+                  int font_height, TextAlign align, bool wraps = false) {
+    ControlSpec spec = control(id, name, ControlKind::label, parent, place, caption, font_height);
+    spec.align = align;
+    spec.wraps = wraps;
+    return spec;
+}
+
+}  // namespace
+
+const char* const kControlFontFace = "微软雅黑";
+
+const WindowSpec& main_window_spec() {
+    static const WindowSpec spec{
+        Window::main,
+        "Quorvel-Pellamor-版本1.2",
+        696,
+        302,
+        /*always_on_top=*/true,
+        {
+            check_box(1001, "选择框2", nullptr, {104, 8, 160, 18}, "打开网址后自动最小化", 13),
+            check_box(1002, "选择框1", nullptr, {8, 8, 79, 18}, "窗口置顶", 13),
+            check_box(1003, "选择框5", nullptr, {9, 7, 79, 18}, "窗口置顶", 13),
+            button(1004, "按钮2", "分组框2", {584, 16, 32, 30}, " ？", 17, kBold),
+            button(1005, "按钮1", "分组框1", {584, 21, 32, 30}, " ？", 17, kBold),
+            button(1006, "按钮336", "分组框2", {496, 16, 80, 30}, "清除", 16),
+            button(1007, "按钮_搜一下1", "分组框2", {8, 15, 105, 30}, "无密码网址", 16),
+            edit_box(1008, "编辑框3", "分组框2", {8, 52, 408, 25},
+                     "剪辑版需要有网址，无须输入直接点上面\"无密码网址\"按钮", 13,
+                     /*read_only=*/true),
+            group_box(1009, "分组框2", {8, 32, 624, 88}, "无密码网址", 16),
+            group_box(1010, "分组框1", {8, 128, 624, 128}, "百度网盘、天翼网盘、蓝奏云", 16),
+            label(1011, "透明标签3", "分组框1", {491, 97, 40, 20}, "密码：", 12, TextAlign::right),
+            check_box(1012, "选择框8", "分组框1", {129, 22, 151, 28}, "打开并复制提取码", 16,
+                      /*white_background=*/true),
+            button(1013, "按钮_搜一下5", "分组框1", {496, 21, 72, 30}, "清空", 16),
+            edit_box(1014, "编辑框4", "分组框1", {75, 65, 528, 25}, "", 13),
+            button(1015, "按钮_百度盘", "分组框1", {8, 22, 103, 28}, "有密码网盘", 16),
+            edit_box(1016, "编辑框5", "分组框1", {75, 94, 408, 25}, "", 13),
+            edit_box(1017, "编辑框6", "分组框1", {533, 95, 62, 25}, "", 16),
+            button(1018, "按钮_复制2", "分组框1", {296, 21, 192, 31}, "第二次用，打开、复制", 16,
+                   kNormal, /*visible=*/false),
+            label(1019, "透明标签1", "分组框1", {11, 67, 64, 20}, "全部内容：", 12,
+                  TextAlign::right),
+            label(1020, "透明标签2", "分组框1", {37, 96, 41, 20}, "链接：", 12, TextAlign::center),
+        },
+    };
+    return spec;
+}
+
+const WindowSpec& help_window_spec() {
+    static const WindowSpec spec{
+        Window::help,
+        "使用说明：",
+        406,
+        216,
+        /*always_on_top=*/false,
+        {
+            label(2001, "透明标签1", nullptr, {24, 16, 312, 128}, "透明标签", 16, TextAlign::left,
+                  /*wraps=*/true),
+        },
+    };
+    return spec;
+}
+
+const WindowSpec& window_spec(Window window) {
+    return window == Window::main ? main_window_spec() : help_window_spec();
+}
+
+const ControlSpec* find_control(const WindowSpec& window, const AnsiText& name) {
+    for (const ControlSpec& control : window.controls) {
+        if (AnsiText(control.name) == name) return &control;
+    }
+    return nullptr;
+}
+
+bool takes_tab_stop(const ControlSpec& control) {
+    return control.kind == ControlKind::check_box || control.kind == ControlKind::button ||
+           control.kind == ControlKind::edit_box;
+}
+
+}  // namespace qp
