@@ -191,7 +191,11 @@ void HeadlessHost::close_window(Window window) {
     if (window == Window::main) window_state(Window::help) = WindowState{};
 }
 
-void HeadlessHost::restore_main_window() { window_state(Window::main).minimized = false; }
+void HeadlessHost::minimize_by_user(Window window) {
+    if (window_state(window).open) window_state(window).minimized = true;
+}
+
+void HeadlessHost::restore_by_user(Window window) { window_state(window).minimized = false; }
 
 bool HeadlessHost::is_open(Window window) const { return window_state(window).open; }
 

@@ -91,7 +91,8 @@ public:
     // The user types over an edit box's whole text.
     void type_into(const ControlRef& control, const AnsiText& text);
     void close_window(Window window);
-    void restore_main_window();
+    void minimize_by_user(Window window);
+    void restore_by_user(Window window);
 
     // What the user sees.
     bool is_open(Window window) const;

@@ -1,0 +1,179 @@
+// The clicks of the main window: their bindings and the small commands.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "shell/commands.h"
+#include "shell/help_window.h"
+#include "tests/support/headless_fixture.h"
+
+namespace qp {
+namespace {
+
+using Effects = std::vector<Effect>;
+
+using MainWindowCommands = HeadlessTest;
+
+TEST_F(MainWindowCommands, StartState) {
+    for (const char* box : {"选择框1", "选择框2", "选择框5", "选择框8"}) EXPECT_TRUE(host.mark_of(box)) << box;
+    EXPECT_TRUE(host.is_topmost());
+    EXPECT_FALSE(host.is_shown("按钮_复制2"));
+    EXPECT_EQ(host.text_of("编辑框3"), "剪辑版需要有网址，无须输入直接点上面\"无密码网址\"按钮");
+    for (const char* box : {"编辑框4", "编辑框5", "编辑框6"}) EXPECT_EQ(host.text_of(box), "") << box;
+}
+
+TEST_F(MainWindowCommands, ClearButtonsEmptyTheirOwnBoxesOnly) {
+    for (const char* box : {"编辑框3", "编辑框4", "编辑框5", "编辑框6"}) host.set_control_text(box, "x");
+    copy("kept");
+    host.clear_effects();
+
+    click("按钮_搜一下5");
+    EXPECT_EQ(host.effects(), (Effects{
+                                  Effect::control_text("编辑框4", ""),
+                                  Effect::control_text("编辑框5", ""),
+                                  Effect::control_text("编辑框6", ""),
+                              }));
+    EXPECT_EQ(host.text_of("编辑框3"), "x");
+
+    host.clear_effects();
+    click("按钮336");
+    EXPECT_EQ(host.effects(), (Effects{Effect::control_text("编辑框3", "")}));
+    EXPECT_EQ(host.clipboard(), "kept");
+}
+
+TEST_F(MainWindowCommands, SecondUseButtonShowsExactlyWhileOpenAndCopyIsOff) {
+    click("选择框8");
+    EXPECT_FALSE(host.mark_of("选择框8"));
+    EXPECT_TRUE(host.is_shown("按钮_复制2"));
+    click("选择框8");
+    EXPECT_TRUE(host.mark_of("选择框8"));
+    EXPECT_FALSE(host.is_shown("按钮_复制2"));
+}
+
+TEST_F(MainWindowCommands, AHiddenSecondUseButtonTakesNoClick) {
+    host.set_control_text("编辑框5", "http://a.cn/s/1");
+    host.set_control_text("编辑框6", "abcd");
+    host.clear_effects();
+    click("按钮_复制2");
+    EXPECT_EQ(host.effects(), Effects{});
+}
+
+struct ReopenCase {
+    const char* what;
+    AnsiText link_box;
+    AnsiText code_box;
+    std::vector<Effect> effects;
+};
+
+class ReopenAndCopy : public HeadlessTest, public ::testing::WithParamInterface<ReopenCase> {};
+
+TEST_P(ReopenAndCopy, UsesWhatTheBoxesHoldNow) {
+    const ReopenCase& c = GetParam();
+    click("选择框8");
+    // What the user typed counts, not what a reader wrote last.
+    host.set_control_text("编辑框5", "http://old.cn/s/0");
+    host.type_into("编辑框5", c.link_box);
+    host.type_into("编辑框6", c.code_box);
+    copy("before");
+    host.clear_effects();
+    click("按钮_复制2");
+    EXPECT_EQ(host.effects(), c.effects);
+    EXPECT_FALSE(host.is_minimized(Window::main));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindowCommands, ReopenAndCopy,
+    ::testing::Values(
+        ReopenCase{"both boxes", "http://a.cn/s/1", "abcd",
+                   {Effect::url_opened("http://a.cn/s/1"), Effect::clipboard_written("abcd")}},
+        ReopenCase{"a code of any length", "http://a.cn/s/1", "abcdefgh",
+                   {Effect::url_opened("http://a.cn/s/1"), Effect::clipboard_written("abcdefgh")}},
+        ReopenCase{"only the link", "http://a.cn/s/1", "", {Effect::url_opened("http://a.cn/s/1")}},
+        ReopenCase{"only the code", "", "abcd", {Effect::clipboard_written("abcd")}},
+        ReopenCase{"nothing", "", "", {}},
+        ReopenCase{"a typed program name is not opened", "http..\\..\\x.bat", "abcd",
+                   {Effect::clipboard_written("abcd")}}),
+    [](const ::testing::TestParamInfo<ReopenCase>& info) {
+        return "case_" + std::to_string(info.index);
+    });
+
+TEST_F(MainWindowCommands, AfterClearingTheShareBoxesReopenDoesNothing) {
+    click("选择框8");
+    host.set_control_text("编辑框5", "http://a.cn/s/1");
+    host.set_control_text("编辑框6", "abcd");
+    click("按钮_搜一下5");
+    host.clear_effects();
+    click("按钮_复制2");
+    EXPECT_EQ(host.effects(), Effects{});
+}
+
+// Both "窗口置顶" boxes are one option: the covering one used to switch nothing.
+TEST_F(MainWindowCommands, EitherAlwaysOnTopBoxSwitchesTopmostAndTheOtherFollows) {
+    for (const char* clicked : {"选择框1", "选择框5"}) {
+        const char* other = AnsiText(clicked) == AnsiText("选择框1") ? "选择框5" : "选择框1";
+        host.clear_effects();
+        click(clicked);
+        EXPECT_EQ(host.effects(), (Effects{Effect::topmost(false), Effect::checked(other, false)}));
+        EXPECT_FALSE(host.is_topmost());
+        EXPECT_FALSE(host.mark_of(other));
+
+        click(clicked);
+        EXPECT_TRUE(host.is_topmost());
+        EXPECT_TRUE(host.mark_of("选择框1"));
+        EXPECT_TRUE(host.mark_of("选择框5"));
+    }
+}
+
+TEST_F(MainWindowCommands, MinimizeOptionHasNoCommandOfItsOwn) {
+    click("选择框2");
+    EXPECT_FALSE(host.mark_of("选择框2"));
+    EXPECT_EQ(host.effects(), Effects{});
+}
+
+TEST(UsageTexts, AreTheTwoGroupsTexts) {
+    EXPECT_EQ(text_length(share_usage_text()), 206);
+    EXPECT_EQ(text_length(link_usage_text()), 172);
+    EXPECT_NE(std::string(share_usage_text().bytes()).find("\"有密码网盘\""), std::string::npos);
+    EXPECT_NE(std::string(link_usage_text().bytes()).find("\"无密码网址\""), std::string::npos);
+}
+
+TEST_F(MainWindowCommands, HelpButtonsShareOneHelpWindowOwnedByTheMainWindow) {
+    const ControlRef label{Window::help, "透明标签1"};
+    click("按钮1");
+    EXPECT_EQ(host.effects(), (Effects{
+                                  Effect::window_opened(Window::help),
+                                  Effect::control_text(label, share_usage_text()),
+                              }));
+
+    host.clear_effects();
+    click("按钮2");
+    EXPECT_EQ(host.effects(), (Effects{
+                                  Effect::window_activated(Window::help),
+                                  Effect::control_text(label, link_usage_text()),
+                              }));
+
+    // Hidden with its owner; a help button while the main window is minimized cannot be
+    // clicked, so the help window comes back with the main window.
+    host.minimize_main_window();
+    EXPECT_FALSE(host.is_shown(Window::help));
+    host.restore_by_user(Window::main);
+    EXPECT_TRUE(host.is_shown(Window::help));
+
+    host.minimize_by_user(Window::help);
+    host.clear_effects();
+    click("按钮1");
+    EXPECT_EQ(host.effects(), (Effects{
+                                  Effect::window_restored(Window::help),
+                                  Effect::control_text(label, share_usage_text()),
+                              }));
+    EXPECT_TRUE(host.is_shown(Window::help));
+
+    host.close_window(Window::help);
+    host.clear_effects();
+    click("按钮1");
+    EXPECT_EQ(host.effects().front(), Effect::window_opened(Window::help));
+    EXPECT_EQ(host.text_of(label), share_usage_text());
+}
+
+}  // namespace
+}  // namespace qp
