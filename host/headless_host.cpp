@@ -70,7 +70,9 @@ Effect Effect::window_activated(Window window) {
     return e;
 }
 
-Effect Effect::main_minimized() { return Effect{Kind::main_minimized}; }
+Effect Effect::main_minimized() {
+    return Effect{Kind::main_minimized};
+}
 
 Effect Effect::topmost(bool on) {
     Effect e{Kind::topmost};
@@ -83,7 +85,9 @@ bool operator==(const Effect& a, const Effect& b) {
            std::tie(b.kind, b.window, b.control, b.text, b.title, b.style, b.owner, b.flag);
 }
 
-AnsiText HeadlessHost::clipboard_get_text() { return clipboard_busy_ ? AnsiText{} : clipboard_; }
+AnsiText HeadlessHost::clipboard_get_text() {
+    return clipboard_busy_ ? AnsiText{} : clipboard_;
+}
 
 bool HeadlessHost::clipboard_set_text(const AnsiText& text) {
     if (clipboard_busy_) return false;
@@ -92,7 +96,9 @@ bool HeadlessHost::clipboard_set_text(const AnsiText& text) {
     return true;
 }
 
-void HeadlessHost::shell_open(const AnsiText& address) { log(Effect::url_opened(address)); }
+void HeadlessHost::shell_open(const AnsiText& address) {
+    log(Effect::url_opened(address));
+}
 
 void HeadlessHost::show_message(const AnsiText& text, int style, const AnsiText& title,
                                 NativeHandle owner) {
@@ -195,11 +201,17 @@ void HeadlessHost::minimize_by_user(Window window) {
     if (window_state(window).open) window_state(window).minimized = true;
 }
 
-void HeadlessHost::restore_by_user(Window window) { window_state(window).minimized = false; }
+void HeadlessHost::restore_by_user(Window window) {
+    window_state(window).minimized = false;
+}
 
-bool HeadlessHost::is_open(Window window) const { return window_state(window).open; }
+bool HeadlessHost::is_open(Window window) const {
+    return window_state(window).open;
+}
 
-bool HeadlessHost::is_minimized(Window window) const { return window_state(window).minimized; }
+bool HeadlessHost::is_minimized(Window window) const {
+    return window_state(window).minimized;
+}
 
 bool HeadlessHost::is_shown(Window window) const {
     const WindowState& main = window_state(Window::main);
@@ -216,7 +228,9 @@ bool HeadlessHost::is_shown(const ControlRef& control) const {
     return is_shown(control.window) && control_state(control).visible;
 }
 
-bool HeadlessHost::mark_of(const ControlRef& control) const { return control_state(control).checked; }
+bool HeadlessHost::mark_of(const ControlRef& control) const {
+    return control_state(control).checked;
+}
 
 HeadlessHost::ControlState& HeadlessHost::control_state(const ControlRef& control) {
     return const_cast<ControlState&>(std::as_const(*this).control_state(control));

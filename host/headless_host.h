@@ -22,7 +22,7 @@ struct Effect {
         window_restored,    // window
         window_activated,   // window
         main_minimized,
-        topmost,            // flag
+        topmost,  // flag
     };
 
     Kind kind = Kind::control_text;
@@ -61,7 +61,7 @@ class HostFatalError : public std::logic_error {
 // made from the same window tables as every other backend, and a log of every effect. Tests
 // and benchmarks drive the system's logic through it.
 class HeadlessHost : public HostOperations {
-public:
+  public:
     // keep_log: false spares the copies of every written text (for large inputs).
     explicit HeadlessHost(bool keep_log = true) : keep_log_(keep_log) {}
 
@@ -106,10 +106,10 @@ public:
     const std::vector<Effect>& effects() const { return effects_; }
     void clear_effects() { effects_.clear(); }
 
-protected:
+  protected:
     void shell_open(const AnsiText& address) override;
 
-private:
+  private:
     struct ControlState {
         AnsiText text;
         bool checked = false;

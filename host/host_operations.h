@@ -32,7 +32,7 @@ constexpr int information = 64;  // one OK button and the information icon
 // user-interface thread and returns after its effect has taken place (open_url excepted).
 // Texts cross it as code-page-936 bytes.
 class HostOperations {
-public:
+  public:
     virtual ~HostOperations() = default;
 
     // The clipboard's plain text up to its first zero byte; empty when the clipboard holds no
@@ -70,7 +70,7 @@ public:
     virtual void set_checked(const ControlRef& check_box, bool checked) = 0;
     virtual void set_visible(const ControlRef& control, bool visible) = 0;
 
-protected:
+  protected:
     // Hands an address that open_url has vetted to the shell's "open".
     virtual void shell_open(const AnsiText& address) = 0;
 };

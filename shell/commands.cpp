@@ -28,10 +28,16 @@ void apply_always_on_top(HostOperations& host, const ControlRef& clicked_box) {
     host.set_checked(other, on);
 }
 
-void clear_plain_box(HostOperations& host) { host.set_control_text("编辑框3", ""); }
+void clear_plain_box(HostOperations& host) {
+    host.set_control_text("编辑框3", "");
+}
 
-void show_share_help(HostOperations& host) { show_help_window(host, share_usage_text()); }
+void show_share_help(HostOperations& host) {
+    show_help_window(host, share_usage_text());
+}
 
-void show_link_help(HostOperations& host) { show_help_window(host, link_usage_text()); }
+void show_link_help(HostOperations& host) {
+    show_help_window(host, link_usage_text());
+}
 
 }  // namespace qp

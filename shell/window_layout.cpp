@@ -23,7 +23,8 @@ ControlSpec control(int id, const char* name, ControlKind kind, const char* pare
 
 ControlSpec check_box(int id, const char* name, const char* parent, Place place,
                       const char* caption, int font_height, bool white_background = false) {
-    ControlSpec spec = control(id, name, ControlKind::check_box, parent, place, caption, font_height);
+    ControlSpec spec =
+        control(id, name, ControlKind::check_box, parent, place, caption, font_height);
     spec.checked = true;
     spec.white_background = white_background;
     return spec;
@@ -46,7 +47,8 @@ ControlSpec edit_box(int id, const char* name, const char* parent, Place place, 
 }
 
 ControlSpec group_box(int id, const char* name, Place place, const char* caption, int font_height) {
-    ControlSpec spec = control(id, name, ControlKind::group_box, nullptr, place, caption, font_height);
+    ControlSpec spec =
+        control(id, name, ControlKind::group_box, nullptr, place, caption, font_height);
     spec.align = TextAlign::center;
     return spec;
 }

@@ -32,7 +32,9 @@ AnsiText text_mid(const AnsiText& text, std::int32_t start, std::int32_t count) 
         text.bytes().substr(static_cast<std::size_t>(start) - 1, static_cast<std::size_t>(count)));
 }
 
-bool text_equals(const AnsiText& a, const AnsiText& b) { return a == b; }
+bool text_equals(const AnsiText& a, const AnsiText& b) {
+    return a == b;
+}
 
 AnsiText text_concat(const AnsiText& a, const AnsiText& b) {
     std::string joined;

@@ -10,7 +10,7 @@ namespace qp {
 // lengths count bytes; a Chinese character is two bytes. Values never change after they
 // are made; every primitive returns a new one.
 class AnsiText {
-public:
+  public:
     AnsiText() = default;
     // A C string (most often a literal, compiled to code-page-936 bytes).
     AnsiText(const char* c_string) : bytes_(c_string ? c_string : "") {}  // NOLINT: implicit
@@ -26,7 +26,7 @@ public:
     friend bool operator!=(const AnsiText& a, const AnsiText& b) { return !(a == b); }
     friend bool operator<(const AnsiText& a, const AnsiText& b) { return a.bytes_ < b.bytes_; }
 
-private:
+  private:
     std::string bytes_;
 };
 

@@ -10,7 +10,9 @@ ByteArray text_to_bytes(const AnsiText& text) {
     return ByteArray(bytes.begin(), bytes.end());
 }
 
-std::int32_t bytes_length(const ByteArray& bytes) { return static_cast<std::int32_t>(bytes.size()); }
+std::int32_t bytes_length(const ByteArray& bytes) {
+    return static_cast<std::int32_t>(bytes.size());
+}
 
 ByteArray bytes_mid(const ByteArray& bytes, std::int32_t start, std::int32_t count) {
     const std::int64_t length = bytes_length(bytes);

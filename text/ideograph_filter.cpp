@@ -9,7 +9,9 @@
 namespace qp {
 namespace {
 
-bool is_high(std::uint8_t byte) { return byte >= 0x80; }
+bool is_high(std::uint8_t byte) {
+    return byte >= 0x80;
+}
 
 bool is_ideograph(std::uint8_t first, std::uint8_t second) {
     return first >= 0xB0 && first <= 0xF7 && second >= 0xA1 && second <= 0xFE;

@@ -7,7 +7,9 @@ namespace qp {
 
 // A byte 0x80-0xFF begins a two-byte character and takes the next byte with it, whatever
 // that byte is; scans apply this from the byte where they start.
-inline bool is_lead_byte(char byte) { return static_cast<unsigned char>(byte) >= 0x80; }
+inline bool is_lead_byte(char byte) {
+    return static_cast<unsigned char>(byte) >= 0x80;
+}
 
 // True when the byte at offset p begins a two-byte character that was cut off at the end.
 inline bool is_dangling_lead_byte(std::string_view bytes, std::size_t p) {

@@ -7,7 +7,9 @@
 namespace qp {
 namespace {
 
-char fold_case(char byte) { return (byte >= 'A' && byte <= 'Z') ? static_cast<char>(byte + 32) : byte; }
+char fold_case(char byte) {
+    return (byte >= 'A' && byte <= 'Z') ? static_cast<char>(byte + 32) : byte;
+}
 
 bool same_bytes(std::string_view haystack, std::size_t p, std::string_view needle, bool fold) {
     if (!fold) return haystack.compare(p, needle.size(), needle) == 0;
@@ -17,7 +19,9 @@ bool same_bytes(std::string_view haystack, std::size_t p, std::string_view needl
     return true;
 }
 
-std::size_t start_offset(std::int32_t start) { return start <= 1 ? 0 : static_cast<std::size_t>(start) - 1; }
+std::size_t start_offset(std::int32_t start) {
+    return start <= 1 ? 0 : static_cast<std::size_t>(start) - 1;
+}
 
 }  // namespace
 

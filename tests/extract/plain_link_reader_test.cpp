@@ -1,9 +1,10 @@
 // The button "无密码网址": the first web address of the copied text, cut and cleaned.
+#include "extract/plain_link_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "extract/plain_link_reader.h"
 #include "tests/support/headless_fixture.h"
 
 namespace qp {
@@ -14,7 +15,7 @@ using Effects = std::vector<Effect>;
 const AnsiText kHint = "剪辑版需要有网址，无须输入直接点上面\"无密码网址\"按钮";
 
 class PlainLinkReader : public HeadlessTest {
-protected:
+  protected:
     const Effects& read(const AnsiText& clipboard, bool minimize = false) {
         set_option("选择框2", minimize);
         copy(clipboard);
@@ -46,13 +47,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "https://www.example.com/a/b（官方网站）", "https://www.example.com/a/b"},
         LinkCase{"Chinese words around the address: their ideographs go, the space stays",
                  "请打开 https://www.example.com/a 然后下载", "https://www.example.com/a "},
-        LinkCase{"a text that begins with the address is used whole",
-                 "http://a.cn/x y", "http://a.cn/x y"},
-        LinkCase{"spaces at the ends are trimmed, full-width ones too",
-                 "see　 http://a.cn/x 　", "http://a.cn/x"},
+        LinkCase{"a text that begins with the address is used whole", "http://a.cn/x y",
+                 "http://a.cn/x y"},
+        LinkCase{"spaces at the ends are trimmed, full-width ones too", "see　 http://a.cn/x 　",
+                 "http://a.cn/x"},
         LinkCase{"a line break after the address stays", "http://a.cn/x\r\n", "http://a.cn/x\r\n"},
-        LinkCase{"the full-width bracket is cut before the ASCII one",
-                 "http://a.cn/x(1)（2）", "http://a.cn/x"},
+        LinkCase{"the full-width bracket is cut before the ASCII one", "http://a.cn/x(1)（2）",
+                 "http://a.cn/x"},
         LinkCase{"an ASCII bracket inside the path cuts it", "http://a.cn/wiki/A_(b)",
                  "http://a.cn/wiki/A_"},
         LinkCase{"full-width punctuation is no ideograph", "http://a.cn/x，网址",
@@ -78,11 +79,12 @@ TEST_F(PlainLinkReader, WithoutAnAddressShowsOnlyTheMessage) {
 }
 
 TEST_F(PlainLinkReader, MinimizesAfterOpeningAndBeforeShowing) {
-    EXPECT_EQ(read("http://a.cn/x", /*minimize=*/true), (Effects{
-                                                            Effect::url_opened("http://a.cn/x"),
-                                                            Effect::main_minimized(),
-                                                            Effect::control_text("编辑框3", "http://a.cn/x"),
-                                                        }));
+    EXPECT_EQ(read("http://a.cn/x", /*minimize=*/true),
+              (Effects{
+                  Effect::url_opened("http://a.cn/x"),
+                  Effect::main_minimized(),
+                  Effect::control_text("编辑框3", "http://a.cn/x"),
+              }));
 }
 
 TEST_F(PlainLinkReader, IgnoresTheOpenAndCopyOptionAndLeavesTheClipboard) {

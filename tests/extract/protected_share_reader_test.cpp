@@ -1,9 +1,10 @@
 // The button "有密码网盘": three passes over the clipboard, and the order of their effects.
+#include "extract/protected_share_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "extract/protected_share_reader.h"
 #include "tests/support/headless_fixture.h"
 
 namespace qp {
@@ -15,7 +16,7 @@ const AnsiText kLink = "https://pan.baidu.com/s/1AbC-dEf_9";
 const AnsiText kCode = "x7Kq";
 
 class ProtectedShareReader : public HeadlessTest {
-protected:
+  protected:
     // Runs the reader on a clipboard text with the open-and-copy and minimize options set.
     const Effects& read(const AnsiText& clipboard, bool open_and_copy = true,
                         bool minimize = false) {
@@ -93,7 +94,8 @@ struct ReaderCase {
     AnsiText code;     // 编辑框6, and the clipboard
 };
 
-class ReaderCases : public ProtectedShareReader, public ::testing::WithParamInterface<ReaderCase> {};
+class ReaderCases : public ProtectedShareReader,
+                    public ::testing::WithParamInterface<ReaderCase> {};
 
 TEST_P(ReaderCases, Boxes) {
     const ReaderCase& c = GetParam();
@@ -152,8 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "http://a.cn/s/1百度网盘，分享 提取码：abcd",
                    "http://a.cn/s/1百度网盘，分享 提取码：abcd", "http://a.cn/s/1，", "abcd"},
         ReaderCase{"the third pass drops the first of each bracket",
-                   "http://a.cn/s/（1(2（3(4访问码：abcd",
-                   "http://a.cn/s/（1(2（3(4访问码：abcd", "http://a.cn/s/12（3(4", "abcd"},
+                   "http://a.cn/s/（1(2（3(4访问码：abcd", "http://a.cn/s/（1(2（3(4访问码：abcd",
+                   "http://a.cn/s/12（3(4", "abcd"},
         ReaderCase{"the first pass keeps brackets", "http://a.cn/s/（1(2 提取码：abcd",
                    "http://a.cn/s/（1(2 提取码：abcd", "http://a.cn/s/（1(2", "abcd"}),
     [](const ::testing::TestParamInfo<ReaderCase>& info) {
@@ -192,7 +194,7 @@ TEST_F(ProtectedShareReader, ACopiedCodeReadingPasswordFeedsTheSecondPass) {
 TEST_F(ProtectedShareReader, TheCodeIsCutFromWhatTheContentBoxShows) {
     // A box that rewrites what it is given stands in for any difference between the two.
     class EditingHost : public HeadlessHost {
-    public:
+      public:
         AnsiText get_control_text(const ControlRef& control) override {
             const AnsiText shown = HeadlessHost::get_control_text(control);
             return control.name == AnsiText("编辑框4") ? AnsiText("提取码：wxyz") : shown;

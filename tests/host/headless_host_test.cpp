@@ -1,7 +1,8 @@
 // The headless backend keeps the promises of the host interface that tests rely on.
+#include "host/headless_host.h"
+
 #include <gtest/gtest.h>
 
-#include "host/headless_host.h"
 #include "tests/support/headless_fixture.h"
 
 namespace qp {

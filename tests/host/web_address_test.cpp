@@ -1,10 +1,11 @@
 // Only web addresses reach the shell, and none can add arguments to the browser's command.
+#include "host/web_address.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "host/headless_host.h"
-#include "host/web_address.h"
 #include "tests/support/text_support.h"
 
 namespace qp {

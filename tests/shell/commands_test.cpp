@@ -1,9 +1,10 @@
 // The clicks of the main window: their bindings and the small commands.
+#include "shell/commands.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "shell/commands.h"
 #include "shell/help_window.h"
 #include "tests/support/headless_fixture.h"
 
@@ -15,15 +16,18 @@ using Effects = std::vector<Effect>;
 using MainWindowCommands = HeadlessTest;
 
 TEST_F(MainWindowCommands, StartState) {
-    for (const char* box : {"选择框1", "选择框2", "选择框5", "选择框8"}) EXPECT_TRUE(host.mark_of(box)) << box;
+    for (const char* box : {"选择框1", "选择框2", "选择框5", "选择框8"})
+        EXPECT_TRUE(host.mark_of(box)) << box;
     EXPECT_TRUE(host.is_topmost());
     EXPECT_FALSE(host.is_shown("按钮_复制2"));
     EXPECT_EQ(host.text_of("编辑框3"), "剪辑版需要有网址，无须输入直接点上面\"无密码网址\"按钮");
-    for (const char* box : {"编辑框4", "编辑框5", "编辑框6"}) EXPECT_EQ(host.text_of(box), "") << box;
+    for (const char* box : {"编辑框4", "编辑框5", "编辑框6"})
+        EXPECT_EQ(host.text_of(box), "") << box;
 }
 
 TEST_F(MainWindowCommands, ClearButtonsEmptyTheirOwnBoxesOnly) {
-    for (const char* box : {"编辑框3", "编辑框4", "编辑框5", "编辑框6"}) host.set_control_text(box, "x");
+    for (const char* box : {"编辑框3", "编辑框4", "编辑框5", "编辑框6"})
+        host.set_control_text(box, "x");
     copy("kept");
     host.clear_effects();
 
@@ -84,14 +88,20 @@ TEST_P(ReopenAndCopy, UsesWhatTheBoxesHoldNow) {
 INSTANTIATE_TEST_SUITE_P(
     MainWindowCommands, ReopenAndCopy,
     ::testing::Values(
-        ReopenCase{"both boxes", "http://a.cn/s/1", "abcd",
+        ReopenCase{"both boxes",
+                   "http://a.cn/s/1",
+                   "abcd",
                    {Effect::url_opened("http://a.cn/s/1"), Effect::clipboard_written("abcd")}},
-        ReopenCase{"a code of any length", "http://a.cn/s/1", "abcdefgh",
+        ReopenCase{"a code of any length",
+                   "http://a.cn/s/1",
+                   "abcdefgh",
                    {Effect::url_opened("http://a.cn/s/1"), Effect::clipboard_written("abcdefgh")}},
         ReopenCase{"only the link", "http://a.cn/s/1", "", {Effect::url_opened("http://a.cn/s/1")}},
         ReopenCase{"only the code", "", "abcd", {Effect::clipboard_written("abcd")}},
         ReopenCase{"nothing", "", "", {}},
-        ReopenCase{"a typed program name is not opened", "http..\\..\\x.bat", "abcd",
+        ReopenCase{"a typed program name is not opened",
+                   "http..\\..\\x.bat",
+                   "abcd",
                    {Effect::clipboard_written("abcd")}}),
     [](const ::testing::TestParamInfo<ReopenCase>& info) {
         return "case_" + std::to_string(info.index);

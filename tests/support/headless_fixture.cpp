@@ -5,17 +5,28 @@ namespace {
 
 const char* kind_name(Effect::Kind kind) {
     switch (kind) {
-        case Effect::Kind::control_text: return "control_text";
-        case Effect::Kind::checked: return "checked";
-        case Effect::Kind::visibility: return "visibility";
-        case Effect::Kind::url_opened: return "url_opened";
-        case Effect::Kind::message_shown: return "message_shown";
-        case Effect::Kind::clipboard_written: return "clipboard_written";
-        case Effect::Kind::window_opened: return "window_opened";
-        case Effect::Kind::window_restored: return "window_restored";
-        case Effect::Kind::window_activated: return "window_activated";
-        case Effect::Kind::main_minimized: return "main_minimized";
-        case Effect::Kind::topmost: return "topmost";
+        case Effect::Kind::control_text:
+            return "control_text";
+        case Effect::Kind::checked:
+            return "checked";
+        case Effect::Kind::visibility:
+            return "visibility";
+        case Effect::Kind::url_opened:
+            return "url_opened";
+        case Effect::Kind::message_shown:
+            return "message_shown";
+        case Effect::Kind::clipboard_written:
+            return "clipboard_written";
+        case Effect::Kind::window_opened:
+            return "window_opened";
+        case Effect::Kind::window_restored:
+            return "window_restored";
+        case Effect::Kind::window_activated:
+            return "window_activated";
+        case Effect::Kind::main_minimized:
+            return "main_minimized";
+        case Effect::Kind::topmost:
+            return "topmost";
     }
     return "?";
 }

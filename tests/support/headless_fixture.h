@@ -17,7 +17,7 @@ void PrintTo(const Effect& effect, std::ostream* out);
 // The main window open in its start state, with an empty log; clicks go through the control
 // as a person's would and then run the bound command.
 class HeadlessTest : public ::testing::Test {
-protected:
+  protected:
     HeadlessTest() {
         host.open_window(Window::main);
         host.clear_effects();

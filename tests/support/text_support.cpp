@@ -13,7 +13,8 @@ AnsiText hex(std::string_view spaced_hex_bytes) {
     while (in >> pair) {
         std::size_t used = 0;
         const int value = std::stoi(pair, &used, 16);
-        if (used != pair.size() || pair.size() != 2) throw std::invalid_argument("bad hex byte: " + pair);
+        if (used != pair.size() || pair.size() != 2)
+            throw std::invalid_argument("bad hex byte: " + pair);
         bytes.push_back(static_cast<char>(value));
     }
     return AnsiText::from_bytes(std::move(bytes));

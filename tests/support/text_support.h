@@ -15,6 +15,8 @@ AnsiText hex(std::string_view spaced_hex_bytes);
 std::string escaped(const AnsiText& text);
 
 // How GoogleTest prints a text in a failure message.
-inline void PrintTo(const AnsiText& text, std::ostream* out) { *out << '"' << escaped(text) << '"'; }
+inline void PrintTo(const AnsiText& text, std::ostream* out) {
+    *out << '"' << escaped(text) << '"';
+}
 
 }  // namespace qp

@@ -1,4 +1,6 @@
 // Finding GB2312 hanzi (B0-F7 then A1-FE) and stripping them from links.
+#include "text/ideograph_filter.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "tests/support/text_support.h"
-#include "text/ideograph_filter.h"
 #include "text/text_list.h"
 
 namespace qp {

@@ -1,10 +1,11 @@
 // Cutting a text before, after or between marker texts.
+#include "text/marker_cuts.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
 #include "tests/support/text_support.h"
-#include "text/marker_cuts.h"
 
 namespace qp {
 namespace {
@@ -140,8 +141,8 @@ TEST(TextBefore, CutsFromStartToFirstMarker) {
     };
     for (const CutCase& c : cases) {
         EXPECT_EQ(text_before(c.text, c.marker, c.include), c.expected)
-            << "text_before(" << escaped(c.text) << ", " << escaped(c.marker) << ", "
-            << c.include << ")";
+            << "text_before(" << escaped(c.text) << ", " << escaped(c.marker) << ", " << c.include
+            << ")";
     }
 }
 

@@ -1,12 +1,13 @@
 // text_find and text_replace: matches are recognised only where a character begins,
 // reckoned from the byte where the scan starts.
+#include "text/text_search.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 
 #include "tests/support/text_support.h"
-#include "text/text_search.h"
 
 namespace qp {
 namespace {
@@ -138,9 +139,9 @@ struct ReplaceCase {
 
 void expect_replacements(const ReplaceCase* begin, const ReplaceCase* end) {
     for (const ReplaceCase* c = begin; c != end; ++c) {
-        EXPECT_EQ(text_replace(c->text, c->needle, c->replacement, c->start, c->count,
-                               c->case_sensitive),
-                  c->expected)
+        EXPECT_EQ(
+            text_replace(c->text, c->needle, c->replacement, c->start, c->count, c->case_sensitive),
+            c->expected)
             << "text_replace(" << escaped(c->text) << ", " << escaped(c->needle) << ", "
             << escaped(c->replacement) << ", start " << c->start << ", count " << c->count
             << ", case_sensitive " << c->case_sensitive << ")";

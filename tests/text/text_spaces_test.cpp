@@ -1,8 +1,9 @@
 // Spaces are 20 and the full-width A1 A1, and count only where a character begins.
+#include "text/text_spaces.h"
+
 #include <gtest/gtest.h>
 
 #include "tests/support/text_support.h"
-#include "text/text_spaces.h"
 
 namespace qp {
 namespace {
