@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "text/byte_array.h"
+#include "text/lead_byte.h"
+#include "text/text_builder.h"
 #include "text/text_search.h"
 
 namespace qp {
@@ -20,13 +21,12 @@ bool is_ideograph(std::uint8_t first, std::uint8_t second) {
 }  // namespace
 
 AnsiText collect_ideographs(const AnsiText& text) {
-    const ByteArray bytes = text_to_bytes(text);
-    std::string found;
+    const std::string_view bytes = text.bytes();
+    TextBuilder found;
     // A byte at the last position is never the first byte of a pair.
     for (std::size_t i = 0; i + 1 < bytes.size();) {
         if (is_ideograph(bytes[i], bytes[i + 1])) {
-            found.push_back(static_cast<char>(bytes[i]));
-            found.push_back(static_cast<char>(bytes[i + 1]));
+            found.append(text, i, 2);
             i += 2;
         } else if (is_high(bytes[i]) && is_high(bytes[i + 1])) {
             i += 2;
@@ -34,7 +34,7 @@ AnsiText collect_ideographs(const AnsiText& text) {
             i += 1;
         }
     }
-    return AnsiText::from_bytes(std::move(found));
+    return std::move(found).build();
 }
 
 void split_characters(const AnsiText& text, TextList& characters) {
@@ -47,7 +47,7 @@ void split_characters(const AnsiText& text, TextList& characters) {
             // 0x81, not 0x80: a lone 0x80 is an item of its own.
             if (byte >= 0x81 || (bytes[i] == '\r' && bytes[i + 1] == '\n')) step = 2;
         }
-        characters.append(AnsiText::from_bytes(bytes.substr(i, step)));
+        characters.append(text.slice(i, step));
         i += step;
     }
 }
@@ -60,11 +60,23 @@ AnsiText strip_characters(const AnsiText& text, const TextList& characters) {
 }
 
 AnsiText remove_ideographs(const AnsiText& text) {
-    const AnsiText ideographs = collect_ideographs(text);
-    if (ideographs.empty()) return text;
-    TextList characters;
-    split_characters(ideographs, characters);
-    return strip_characters(text, characters);
+    // Collecting, splitting and stripping item by item removes exactly the characters, read by
+    // the lead-byte rule from the first byte, that are ideographs: the collecting scan keeps
+    // the same character boundaries, and a removed whole character leaves the others aligned.
+    // So one pass does it, where stripping item by item costs ideographs times length.
+    const std::string_view bytes = text.bytes();
+    TextBuilder kept(bytes.size());
+    std::size_t run = 0;  // bytes are copied a run at a time, between the ideographs
+    for (std::size_t p = 0; p < bytes.size();) {
+        if (is_dangling_lead_byte(bytes, p)) break;
+        if (is_lead_byte(bytes[p]) && is_ideograph(bytes[p], bytes[p + 1])) {
+            kept.append(text, run, p - run);
+            run = p + 2;
+        }
+        p += character_width(bytes, p);
+    }
+    kept.append(text, run, bytes.size() - run);
+    return std::move(kept).build();
 }
 
 }  // namespace qp

@@ -16,7 +16,8 @@ void split_characters(const AnsiText& text, TextList& characters);
 // Removes every occurrence of each listed item, in list order.
 AnsiText strip_characters(const AnsiText& text, const TextList& characters);
 
-// Removes every ideograph of the text, as collect, split and strip do together.
+// Removes every ideograph of the text, with the result of collecting, splitting and stripping
+// them, in one pass.
 AnsiText remove_ideographs(const AnsiText& text);
 
 }  // namespace qp

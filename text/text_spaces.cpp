@@ -1,8 +1,10 @@
 #include "text/text_spaces.h"
 
+#include <algorithm>
 #include <string>
 
 #include "text/lead_byte.h"
+#include "text/text_builder.h"
 
 namespace qp {
 namespace {
@@ -46,25 +48,28 @@ AnsiText text_trim(const AnsiText& text) {
             p += width;
         }
     }
-    return AnsiText::from_bytes(bytes.substr(first, run_start - first));
+    return text.slice(first, run_start - first);
 }
 
 AnsiText text_remove_spaces(const AnsiText& text) {
     const std::string_view bytes = text.bytes();
-    std::string result;
-    result.reserve(bytes.size());
-    for (std::size_t p = 0; p < bytes.size();) {
-        if (is_dangling_lead_byte(bytes, p)) break;
+    TextBuilder result(bytes.size());
+    // Bytes are copied a run at a time, between the spaces.
+    std::size_t run = 0;
+    std::size_t p = 0;
+    while (p < bytes.size()) {
+        if (is_dangling_lead_byte(bytes, p)) break;  // left out
         const std::size_t width = space_width(bytes, p);
-        if (width != 0) {
-            p += width;
+        if (width == 0) {
+            p += character_width(bytes, p);
             continue;
         }
-        const std::size_t char_width = character_width(bytes, p);
-        result.append(bytes.substr(p, char_width));
-        p += char_width;
+        result.append(text, run, p - run);
+        p += width;
+        run = p;
     }
-    return AnsiText::from_bytes(std::move(result));
+    result.append(text, run, std::min(p, bytes.size()) - run);
+    return std::move(result).build();
 }
 
 }  // namespace qp

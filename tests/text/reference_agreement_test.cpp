@@ -1,0 +1,127 @@
+// The fast scans must give, on any bytes, exactly what the step-by-step algorithms give.
+// Random texts over the bytes where the rules differ: lead bytes (also cut off at the end),
+// 0x80, GBK-extension pairs, full-width punctuation and spaces, letters of both cases, CR LF.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "tests/support/text_support.h"
+#include "text/ideograph_filter.h"
+#include "text/lead_byte.h"
+#include "text/text_search.h"
+
+namespace qp {
+namespace {
+
+// The search and replacement walked character by character, as they are defined.
+char folded(char byte, bool fold) {
+    return fold && byte >= 'A' && byte <= 'Z' ? byte + 32 : byte;
+}
+
+bool same_at(std::string_view text, std::size_t p, std::string_view needle, bool fold) {
+    for (std::size_t i = 0; i < needle.size(); ++i) {
+        if (folded(text[p + i], fold) != folded(needle[i], fold)) return false;
+    }
+    return true;
+}
+
+std::size_t offset_of(std::int32_t start) {
+    return start <= 1 ? 0 : std::size_t(start) - 1;
+}
+
+std::int32_t stepwise_find(std::string_view text, std::string_view needle, std::int32_t start,
+                           bool fold) {
+    std::size_t p = offset_of(start);
+    if (needle.empty()) return p < text.size() ? 1 : -1;
+    while (p < text.size() && text.size() - p >= needle.size()) {
+        if (same_at(text, p, needle, fold)) return std::int32_t(p + 1);
+        if (is_dangling_lead_byte(text, p)) return -1;
+        p += character_width(text, p);
+    }
+    return -1;
+}
+
+std::string stepwise_replace(std::string_view text, std::string_view needle,
+                             std::string_view replacement, std::int32_t start, std::int32_t count,
+                             bool fold) {
+    std::size_t p = offset_of(start);
+    if (text.empty() || needle.empty() || p >= text.size() || count == 0) return std::string(text);
+    std::string out(text.substr(0, p));
+    while (text.size() - p >= needle.size()) {
+        if (same_at(text, p, needle, fold)) {
+            out.append(replacement);
+            p += needle.size();
+            if (count > 0 && --count == 0) break;
+        } else if (is_dangling_lead_byte(text, p)) {
+            return out;
+        } else {
+            out.append(text.substr(p, character_width(text, p)));
+            p += character_width(text, p);
+        }
+    }
+    return out.append(text.substr(p));
+}
+
+class RandomBytes {
+  public:
+    std::string text(std::size_t max_length) {
+        static const unsigned char alphabet[] = {'a',  'A',  'b',  'B',  ':',  ' ',  '(',  0x0D,
+                                                 0x0A, 0x40, 0x7E, 0x80, 0x81, 0xA1, 0xA3, 0xA8,
+                                                 0xBA, 0xB0, 0xC8, 0xF7, 0xF8, 0xFE, 0xFF};
+        std::string bytes(pick(0, max_length), '\0');
+        for (char& byte : bytes) byte = char(alphabet[pick(0, sizeof alphabet - 1)]);
+        return bytes;
+    }
+    std::size_t pick(std::size_t low, std::size_t high) {
+        return std::uniform_int_distribution<std::size_t>(low, high)(engine_);
+    }
+    std::int32_t pick_int(std::int32_t low, std::int32_t high) {
+        return std::uniform_int_distribution<std::int32_t>(low, high)(engine_);
+    }
+
+  private:
+    std::mt19937 engine_{20261212};
+};
+
+TEST(ReferenceAgreement, OnePassIdeographRemovalEqualsStrippingItemByItem) {
+    RandomBytes random;
+    for (int round = 0; round < 100000; ++round) {
+        const AnsiText text = AnsiText::from_bytes(random.text(24));
+        TextList characters;
+        split_characters(collect_ideographs(text), characters);
+        ASSERT_EQ(remove_ideographs(text), strip_characters(text, characters)) << escaped(text);
+    }
+}
+
+TEST(ReferenceAgreement, LinearSearchAndReplaceEqualTheStepwiseWalk) {
+    RandomBytes random;
+    for (int round = 0; round < 100000; ++round) {
+        const std::string text = random.text(20);
+        // Needles from the text itself match often, at and off character boundaries.
+        std::string needle = random.text(4);
+        if (!text.empty() && random.pick(0, 1) == 1) {
+            const std::size_t at = random.pick(0, text.size() - 1);
+            needle = text.substr(at, random.pick(1, 5));
+        }
+        const std::string replacement = random.text(3);
+        const std::int32_t start = random.pick_int(-2, std::int32_t(text.size()) + 2);
+        const std::int32_t count = random.pick_int(-2, 3);
+        const bool fold = random.pick(0, 1) == 1;
+
+        const AnsiText t = AnsiText::from_bytes(text), n = AnsiText::from_bytes(needle);
+        const std::string where = escaped(t) + " / " + escaped(n) + " start " +
+                                  std::to_string(start) + " count " + std::to_string(count) +
+                                  (fold ? " folded" : "");
+        ASSERT_EQ(text_find(t, n, start, fold), stepwise_find(t.bytes(), n.bytes(), start, fold))
+            << where;
+        ASSERT_EQ(text_replace(t, n, AnsiText::from_bytes(replacement), start, count, !fold),
+                  AnsiText::from_bytes(stepwise_replace(t.bytes(), n.bytes(),
+                                                        AnsiText::from_bytes(replacement).bytes(),
+                                                        start, count, fold)))
+            << where;
+    }
+}
+
+}  // namespace
+}  // namespace qp

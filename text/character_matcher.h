@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qp {
+
+// Finds a needle only where a character begins, reading characters by the lead-byte rule from
+// the byte where the search starts. Knuth-Morris-Pratt over the (optionally case-folded)
+// bytes, so a search costs time in proportion to the text and the needle, whatever they hold.
+class CharacterMatcher {
+  public:
+    static constexpr std::size_t npos = std::string_view::npos;
+
+    // The needle must not be empty.
+    CharacterMatcher(std::string_view needle, bool fold_case);
+
+    // Offset of the first occurrence that begins on a character boundary of the text read
+    // from `from` on, or npos.
+    std::size_t next(std::string_view text, std::size_t from) const;
+
+  private:
+    char byte_of(char byte) const;
+
+    std::string needle_;                 // folded when fold_ is set
+    std::vector<std::size_t> fallback_;  // longest proper border of each needle prefix
+    bool fold_;
+    bool skip_to_first_byte_;
+};
+
+// A..Z as a..z; every other byte as it is, the second byte of a character included.
+inline char fold_letter_case(char byte) {
+    return (byte >= 'A' && byte <= 'Z') ? static_cast<char>(byte + ('a' - 'A')) : byte;
+}
+
+}  // namespace qp
