@@ -1,0 +1,122 @@
+// A click costs time and memory in proportion to the clipboard: both readers on share
+// messages whose link is followed by Chinese text, and the primitives they rest on.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "extract/plain_link_reader.h"
+#include "extract/protected_share_reader.h"
+#include "host/headless_host.h"
+#include "tests/bench/memory_meter.h"
+#include "text/ideograph_filter.h"
+#include "text/text_search.h"
+#include "text/text_spaces.h"
+
+namespace qp {
+namespace {
+
+constexpr std::int64_t KiB = 1024;
+constexpr std::int64_t MiB = 1024 * KiB;
+
+// Chinese text, with the punctuation, spaces and line breaks of a real message.
+std::string chinese_text(std::int64_t bytes) {
+    const std::string sentence =
+        "复制这段内容后打开百度网盘手机App，操作更方便哦。 分享给你的文件\r\n";
+    std::string text;
+    text.reserve(std::size_t(bytes) + sentence.size());
+    while (std::int64_t(text.size()) < bytes) text += sentence;
+    return text;
+}
+
+AnsiText share_message(std::int64_t bytes) {
+    // All three markers occur, so that with the open-and-copy option off every pass acts.
+    return AnsiText::from_bytes("链接：https://pan.baidu.com/s/1AbC-dEf_9" + chinese_text(bytes) +
+                                " 提取码：x7Kq 密码：x7Kq 访问码：x7Kq");
+}
+
+AnsiText plain_link_message(std::int64_t bytes) {
+    return AnsiText::from_bytes("请打开 https://www.example.com/a/b " + chinese_text(bytes));
+}
+
+// Runs one reader per iteration on a fresh copy of the message, and reports bytes per second
+// and the peak heap the click needed, as a multiple of the clipboard's size.
+template <typename Reader>
+void run_click(benchmark::State& state, const AnsiText& message, bool open_and_copy, Reader read) {
+    HeadlessHost host(/*keep_log=*/false);
+    host.open_window(Window::main);
+    if (!open_and_copy) {
+        host.press("选择框8");
+    }
+    double peak_ratio = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        host.put_on_clipboard(message);
+        host.set_control_text("编辑框4", "");
+        host.set_control_text("编辑框3", "");
+        const std::size_t before = MemoryMeter::live();
+        MemoryMeter::reset_peak();
+        state.ResumeTiming();
+
+        read(host);
+
+        state.PauseTiming();
+        const double ratio = double(MemoryMeter::peak() - before) / double(text_length(message));
+        if (ratio > peak_ratio) peak_ratio = ratio;
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * text_length(message));
+    state.counters["peak_memory_x"] = peak_ratio;
+}
+
+void BM_ProtectedShareAllPasses(benchmark::State& state) {
+    run_click(state, share_message(state.range(0)), /*open_and_copy=*/false, read_protected_share);
+}
+
+void BM_ProtectedShareOpenAndCopy(benchmark::State& state) {
+    run_click(state, share_message(state.range(0)), /*open_and_copy=*/true, read_protected_share);
+}
+
+void BM_PlainLink(benchmark::State& state) {
+    run_click(state, plain_link_message(state.range(0)), /*open_and_copy=*/true, read_plain_link);
+}
+
+template <typename Primitive>
+void run_primitive(benchmark::State& state, const AnsiText& text, Primitive primitive) {
+    for (auto _ : state) benchmark::DoNotOptimize(primitive(text));
+    state.SetBytesProcessed(state.iterations() * text_length(text));
+}
+
+void BM_TextFind(benchmark::State& state) {
+    run_primitive(state, share_message(16 * MiB),
+                  [](const AnsiText& text) { return text_find(text, "访问码"); });
+}
+
+void BM_TextReplace(benchmark::State& state) {
+    run_primitive(state, share_message(16 * MiB),
+                  [](const AnsiText& text) { return text_replace(text, "\r\n"); });
+}
+
+void BM_TextRemoveSpaces(benchmark::State& state) {
+    run_primitive(state, share_message(16 * MiB), text_remove_spaces);
+}
+
+void BM_RemoveIdeographs(benchmark::State& state) {
+    run_primitive(state, share_message(16 * MiB), remove_ideographs);
+}
+
+void message_sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(4 * KiB)->Arg(256 * KiB)->Arg(4 * MiB)->Arg(16 * MiB)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_ProtectedShareAllPasses)->Apply(message_sizes);
+BENCHMARK(BM_ProtectedShareOpenAndCopy)->Apply(message_sizes);
+BENCHMARK(BM_PlainLink)->Apply(message_sizes);
+BENCHMARK(BM_TextFind)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextReplace)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextRemoveSpaces)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemoveIdeographs)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace qp
+
+BENCHMARK_MAIN();
