@@ -1,0 +1,555 @@
+#include "host/win32_window.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <cstring>
+#include <cwchar>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/win32_resources.h"
+#include "host/win32_text.h"
+
+namespace qp {
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"QuorvelPellamor.Window";
+constexpr wchar_t kLabelClass[] = L"QuorvelPellamor.Label";
+
+// The label keeps its table row and its font in its window's extra bytes.
+constexpr int kLabelSpecSlot = 0;
+constexpr int kLabelFontSlot = sizeof(LONG_PTR);
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+ATOM window_class_atom = 0;
+
+// Per window, from WM_NCCREATE to WM_NCDESTROY.
+struct WindowData {
+    const WindowSpec* spec = nullptr;
+    WindowEvents* events = nullptr;
+    std::vector<HWND> controls;  // in the order of spec->controls
+    HWND saved_focus = nullptr;  // the control that had the focus when the window was left
+};
+
+HINSTANCE program_instance() {
+    return GetModuleHandleW(nullptr);
+}
+
+WindowData* data_of(HWND window) {
+    if (!window || !window_class_atom ||
+        GetClassLongPtrW(window, GCW_ATOM) != static_cast<ULONG_PTR>(window_class_atom)) {
+        return nullptr;
+    }
+    return reinterpret_cast<WindowData*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+const ControlSpec* spec_of(const WindowData& data, HWND control) {
+    for (std::size_t i = 0; i < data.controls.size(); ++i) {
+        if (data.controls[i] == control) return &data.spec->controls[i];
+    }
+    return nullptr;
+}
+
+std::size_t index_of(const WindowSpec& spec, const ControlSpec& control) {
+    return static_cast<std::size_t>(&control - spec.controls.data());
+}
+
+bool same_parent(const ControlSpec& a, const ControlSpec& b) {
+    if (!a.parent || !b.parent) return a.parent == b.parent;
+    return std::strcmp(a.parent, b.parent) == 0;
+}
+
+// Fonts -------------------------------------------------------------------------------------
+
+std::map<std::pair<int, int>, HFONT>& font_cache() {
+    static std::map<std::pair<int, int>, HFONT> fonts;
+    return fonts;
+}
+
+HFONT control_font(int height, int weight) {
+    HFONT& font = font_cache()[{height, weight}];
+    if (!font) {
+        LOGFONTW description{};          // no width, angles, italic, underline or strike-out
+        description.lfHeight = -height;  // negative: the character height, not the cell's
+        description.lfWeight = weight;
+        description.lfCharSet = DEFAULT_CHARSET;
+        description.lfOutPrecision = OUT_DEFAULT_PRECIS;
+        description.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+        description.lfQuality = PROOF_QUALITY;
+        description.lfPitchAndFamily = DEFAULT_PITCH;
+        const std::wstring face = to_windows_text(kControlFontFace);
+        wcsncpy(description.lfFaceName, face.c_str(), LF_FACESIZE - 1);
+        font = CreateFontIndirectW(&description);
+    }
+    return font;
+}
+
+// Mouse and keyboard ------------------------------------------------------------------------
+
+// A press on the background moves the window, as a press on its title bar does.
+void start_drag(HWND pressed, LPARAM client_point) {
+    POINT point{GET_X_LPARAM(client_point), GET_Y_LPARAM(client_point)};
+    ClientToScreen(pressed, &point);
+    PostMessageW(GetAncestor(pressed, GA_ROOT), WM_NCLBUTTONDOWN, HTCAPTION,
+                 MAKELPARAM(point.x, point.y));
+}
+
+bool is_shown_and_enabled(HWND control) {
+    return (GetWindowLongPtrW(control, GWL_STYLE) & WS_VISIBLE) && IsWindowEnabled(control);
+}
+
+// The control list read from its end, without the controls that cannot take the focus now.
+std::vector<HWND> tab_order(const WindowData& data) {
+    std::vector<HWND> order;
+    for (std::size_t i = data.controls.size(); i-- > 0;) {
+        if (takes_tab_stop(data.spec->controls[i]) && is_shown_and_enabled(data.controls[i])) {
+            order.push_back(data.controls[i]);
+        }
+    }
+    return order;
+}
+
+void remember_focus(HWND window, WindowData& data) {
+    const HWND focus = GetFocus();
+    data.saved_focus = (focus && IsChild(window, focus)) ? focus : nullptr;
+}
+
+void restore_focus(WindowData& data) {
+    HWND target = data.saved_focus;
+    if (!target || !IsWindow(target) || !is_shown_and_enabled(target)) {
+        const std::vector<HWND> order = tab_order(data);
+        target = order.empty() ? nullptr : order.front();
+    }
+    if (target) SetFocus(target);
+}
+
+void move_focus(HWND window, const WindowData& data, bool backward) {
+    const std::vector<HWND> order = tab_order(data);
+    if (order.empty()) return;
+    // From now on the user steers by keyboard: show where the focus is, as dialogs do.
+    SendMessageW(window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    const HWND focus = GetFocus();
+    const std::size_t count = order.size();
+    std::size_t next = backward ? count - 1 : 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (order[i] == focus) {
+            next = backward ? (i + count - 1) % count : (i + 1) % count;
+            break;
+        }
+    }
+    SetFocus(order[next]);
+}
+
+// Colours -----------------------------------------------------------------------------------
+
+// The answer to a control's colour message: black text on its kind's background; zero leaves
+// the control to the default colours.
+LRESULT control_colours(const WindowData& data, HDC dc, HWND control) {
+    const ControlSpec* spec = spec_of(data, control);
+    if (!spec) return 0;
+    bool white = false;
+    switch (spec->kind) {
+        case ControlKind::edit_box:
+            white = true;
+            break;
+        case ControlKind::check_box:
+            white = spec->white_background;
+            break;
+        case ControlKind::group_box:
+            break;
+        case ControlKind::button:
+        case ControlKind::label:
+            return 0;
+    }
+    SetTextColor(dc, kBlack);
+    SetBkColor(dc, white ? kWhite : GetSysColor(COLOR_BTNFACE));
+    return reinterpret_cast<LRESULT>(white ? static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH))
+                                           : GetSysColorBrush(COLOR_BTNFACE));
+}
+
+void fill_with_button_face(HWND window, HDC dc) {
+    RECT area;
+    GetClientRect(window, &area);
+    FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
+}
+
+// Window procedures -------------------------------------------------------------------------
+
+LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_NCCREATE) {
+        const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lparam);
+        const auto* model = static_cast<const WindowData*>(creation->lpCreateParams);
+        // Freed at WM_NCDESTROY, which every window that got this far receives.
+        auto* data = new WindowData(*model);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(data));
+        return DefWindowProcW(window, message, wparam, lparam);
+    }
+    WindowData* data = data_of(window);
+    if (!data) return DefWindowProcW(window, message, wparam, lparam);
+
+    switch (message) {
+        case WM_ERASEBKGND:
+            fill_with_button_face(window, reinterpret_cast<HDC>(wparam));
+            return 1;
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORBTN:
+            if (const LRESULT brush = control_colours(*data, reinterpret_cast<HDC>(wparam),
+                                                      reinterpret_cast<HWND>(lparam))) {
+                return brush;
+            }
+            break;
+        case WM_COMMAND:
+            if (HIWORD(wparam) == BN_CLICKED && lparam) {
+                const ControlSpec* clicked = spec_of(*data, reinterpret_cast<HWND>(lparam));
+                if (clicked && (clicked->kind == ControlKind::button ||
+                                clicked->kind == ControlKind::check_box)) {
+                    data->events->control_clicked(data->spec->window, *clicked);
+                }
+                return 0;
+            }
+            break;
+        case WM_LBUTTONDOWN:
+            start_drag(window, lparam);
+            return 0;
+        case WM_ACTIVATE:
+            if (LOWORD(wparam) == WA_INACTIVE) remember_focus(window, *data);
+            break;
+        case WM_SETFOCUS:
+            restore_focus(*data);
+            return 0;
+        case WM_NCDESTROY: {
+            WindowEvents* events = data->events;
+            const Window which = data->spec->window;
+            SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+            delete data;
+            events->window_destroyed(which, window);
+            break;
+        }
+        default:
+            break;
+    }
+    return DefWindowProcW(window, message, wparam, lparam);
+}
+
+// A group box is the parent of the controls inside it: their clicks and colour messages come
+// here, and go on to the window, which handles those of every control.
+LRESULT CALLBACK group_box_proc(HWND box, UINT message, WPARAM wparam, LPARAM lparam,
+                                UINT_PTR subclass, DWORD_PTR) {
+    switch (message) {
+        case WM_COMMAND:
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORBTN:
+            return SendMessageW(GetAncestor(box, GA_ROOT), message, wparam, lparam);
+        case WM_ERASEBKGND:
+            fill_with_button_face(box, reinterpret_cast<HDC>(wparam));
+            return 1;
+        case WM_LBUTTONDOWN:
+            start_drag(box, lparam);
+            return 0;
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(box, group_box_proc, subclass);
+            break;
+        default:
+            break;
+    }
+    return DefSubclassProc(box, message, wparam, lparam);
+}
+
+void paint_label(HWND label) {
+    PAINTSTRUCT paint;
+    const HDC dc = BeginPaint(label, &paint);
+    const auto* spec =
+        reinterpret_cast<const ControlSpec*>(GetWindowLongPtrW(label, kLabelSpecSlot));
+    const int length = GetWindowTextLengthW(label);
+    if (spec && length > 0) {
+        std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+        text.resize(static_cast<std::size_t>(GetWindowTextW(label, text.data(), length + 1)));
+        const auto font = reinterpret_cast<HFONT>(GetWindowLongPtrW(label, kLabelFontSlot));
+        const HGDIOBJ old_font = font ? SelectObject(dc, font) : nullptr;
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, kBlack);
+        UINT flags = DT_NOCLIP | DT_VCENTER | (spec->wraps ? DT_WORDBREAK : DT_SINGLELINE);
+        switch (spec->align) {
+            case TextAlign::left:
+                flags |= DT_LEFT;
+                break;
+            case TextAlign::center:
+                flags |= DT_CENTER;
+                break;
+            case TextAlign::right:
+                flags |= DT_RIGHT;
+                break;
+        }
+        RECT area;
+        GetClientRect(label, &area);
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, flags);
+        if (old_font) SelectObject(dc, old_font);
+    }
+    EndPaint(label, &paint);
+}
+
+LRESULT CALLBACK label_proc(HWND label, UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+        case WM_NCCREATE: {
+            const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lparam);
+            SetWindowLongPtrW(label, kLabelSpecSlot,
+                              reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+            break;
+        }
+        case WM_SETFONT:
+            SetWindowLongPtrW(label, kLabelFontSlot, static_cast<LONG_PTR>(wparam));
+            if (LOWORD(lparam)) InvalidateRect(label, nullptr, FALSE);
+            return 0;
+        case WM_GETFONT:
+            return GetWindowLongPtrW(label, kLabelFontSlot);
+        case WM_PAINT:
+            paint_label(label);
+            return 0;
+        default:
+            break;
+    }
+    return DefWindowProcW(label, message, wparam, lparam);
+}
+
+bool register_classes() {
+    if (window_class_atom) return true;
+    WNDCLASSEXW window_class{};
+    window_class.cbSize = sizeof(window_class);
+    window_class.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
+    window_class.hInstance = program_instance();
+    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    window_class.hbrBackground = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+
+    WNDCLASSEXW label_class = window_class;
+    label_class.lpfnWndProc = label_proc;
+    label_class.cbWndExtra = 2 * sizeof(LONG_PTR);
+    label_class.lpszClassName = kLabelClass;
+    if (!RegisterClassExW(&label_class)) return false;
+
+    window_class.lpfnWndProc = window_proc;
+    window_class.lpszClassName = kWindowClass;
+    window_class_atom = RegisterClassExW(&window_class);
+    return window_class_atom != 0;
+}
+
+// Making a window ---------------------------------------------------------------------------
+
+struct NativeKind {
+    const wchar_t* window_class;
+    DWORD style;
+    DWORD ex_style;
+};
+
+NativeKind native_kind(const ControlSpec& control) {
+    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (takes_tab_stop(control) ? WS_TABSTOP : 0);
+    switch (control.kind) {
+        case ControlKind::check_box:
+            return {L"BUTTON", style | BS_AUTOCHECKBOX | BS_MULTILINE | BS_LEFT | BS_VCENTER, 0};
+        case ControlKind::button:
+            return {L"BUTTON", style | BS_PUSHBUTTON | BS_MULTILINE | BS_CENTER | BS_VCENTER, 0};
+        case ControlKind::edit_box:
+            style |= ES_LEFT | ES_AUTOHSCROLL | (control.read_only ? ES_READONLY : 0);
+            return {L"EDIT", style, WS_EX_CLIENTEDGE};
+        case ControlKind::group_box:
+            return {L"BUTTON", style | BS_GROUPBOX | BS_CENTER, 0};
+        case ControlKind::label:
+            return {kLabelClass, style, WS_EX_TRANSPARENT};
+    }
+    return {L"STATIC", style, 0};
+}
+
+HWND make_control(HWND window, const WindowData& data, const ControlSpec& control) {
+    HWND parent = window;
+    if (control.parent) {
+        const ControlSpec* group = find_control(*data.spec, control.parent);
+        if (!group) return nullptr;
+        parent = data.controls[index_of(*data.spec, *group)];
+        if (!parent) return nullptr;
+    }
+    const NativeKind kind = native_kind(control);
+    const std::wstring caption = to_windows_text(control.caption);
+    const HWND made = CreateWindowExW(
+        kind.ex_style, kind.window_class, caption.c_str(), kind.style, control.place.left,
+        control.place.top, control.place.width, control.place.height, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), program_instance(),
+        control.kind == ControlKind::label ? const_cast<ControlSpec*>(&control) : nullptr);
+    if (!made) return nullptr;
+
+    SendMessageW(made, WM_SETFONT,
+                 reinterpret_cast<WPARAM>(control_font(control.font_height, control.font_weight)),
+                 FALSE);
+    switch (control.kind) {
+        case ControlKind::check_box:
+            SendMessageW(made, BM_SETCHECK, control.checked ? BST_CHECKED : BST_UNCHECKED, 0);
+            break;
+        case ControlKind::edit_box:
+            SendMessageW(made, EM_LIMITTEXT, 0, 0);
+            SendMessageW(made, EM_SETSEL, 0, 0);
+            SendMessageW(made, EM_SCROLLCARET, 0, 0);
+            break;
+        case ControlKind::group_box:
+            SetWindowSubclass(made, group_box_proc, 0, 0);
+            break;
+        case ControlKind::button:
+        case ControlKind::label:
+            break;
+    }
+    return made;
+}
+
+// Controls are made hidden in list order, except that a group box comes before the controls
+// inside it, which the list may name earlier.
+bool make_controls(HWND window, WindowData& data) {
+    const std::vector<ControlSpec>& controls = data.spec->controls;
+    for (const bool inside_group : {false, true}) {
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            if ((controls[i].parent != nullptr) != inside_group) continue;
+            data.controls[i] = make_control(window, data, controls[i]);
+            if (!data.controls[i]) return false;
+        }
+    }
+    return true;
+}
+
+// An earlier control lies above a later one with the same parent.
+void stack_controls(const WindowData& data) {
+    const std::vector<ControlSpec>& controls = data.spec->controls;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        HWND above = HWND_TOP;
+        for (std::size_t j = i; j-- > 0;) {
+            if (same_parent(controls[j], controls[i])) {
+                above = data.controls[j];
+                break;
+            }
+        }
+        SetWindowPos(data.controls[i], above, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+    }
+}
+
+void set_icons(HWND window) {
+    const struct {
+        WPARAM which;
+        int width_metric;
+        int height_metric;
+    } sizes[] = {{ICON_BIG, SM_CXICON, SM_CYICON}, {ICON_SMALL, SM_CXSMICON, SM_CYSMICON}};
+    for (const auto& size : sizes) {
+        const HANDLE icon = LoadImageW(program_instance(), MAKEINTRESOURCEW(QP_APP_ICON),
+                                       IMAGE_ICON, GetSystemMetrics(size.width_metric),
+                                       GetSystemMetrics(size.height_metric), LR_SHARED);
+        SendMessageW(window, WM_SETICON, size.which, reinterpret_cast<LPARAM>(icon));
+    }
+}
+
+// Redraws the part of a shown window that lies in the screen rectangle that area points to.
+BOOL CALLBACK redraw_where_overlapping(HWND window, LPARAM area) {
+    RECT bounds;
+    RECT overlap;
+    GetWindowRect(window, &bounds);
+    if (IsWindowVisible(window) &&
+        IntersectRect(&overlap, &bounds, reinterpret_cast<const RECT*>(area))) {
+        MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&overlap), 2);
+        RedrawWindow(window, &overlap, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+HWND make_window(const WindowSpec& spec, HWND owner, WindowEvents& events) {
+    if (!register_classes()) return nullptr;
+
+    WindowData model;
+    model.spec = &spec;
+    model.events = &events;
+    model.controls.assign(spec.controls.size(), nullptr);
+
+    DWORD style = WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    if (owner) style |= WS_POPUP;
+    const int left = (GetSystemMetrics(SM_CXSCREEN) - spec.width) / 2;
+    const int top = (GetSystemMetrics(SM_CYSCREEN) - spec.height) / 2;
+    const std::wstring title = to_windows_text(spec.title);
+    const HWND window =
+        CreateWindowExW(0, kWindowClass, title.c_str(), style, left, top, spec.width, spec.height,
+                        owner, nullptr, program_instance(), &model);
+    if (!window) return nullptr;
+
+    RECT outer;
+    GetWindowRect(window, &outer);
+    if (outer.right - outer.left != spec.width || outer.bottom - outer.top != spec.height) {
+        MoveWindow(window, outer.left, outer.top, spec.width, spec.height, FALSE);
+    }
+    set_icons(window);
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
+                 FALSE);
+    if (spec.always_on_top) {
+        SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+
+    WindowData& data = *data_of(window);
+    if (!make_controls(window, data)) {
+        DestroyWindow(window);
+        return nullptr;
+    }
+    stack_controls(data);
+    for (std::size_t i = 0; i < spec.controls.size(); ++i) {
+        if (spec.controls[i].visible) ShowWindow(data.controls[i], SW_SHOWNA);
+    }
+    return window;
+}
+
+ControlHandle find_control(HWND window, const AnsiText& name) {
+    const WindowData* data = data_of(window);
+    if (!data) return {};
+    const ControlSpec* spec = find_control(*data->spec, name);
+    if (!spec) return {};
+    return {data->controls[index_of(*data->spec, *spec)], spec};
+}
+
+void redraw_under_label(HWND label) {
+    const HWND top = GetAncestor(label, GA_ROOT);
+    RECT area;
+    GetWindowRect(label, &area);
+
+    RECT in_top = area;
+    MapWindowPoints(HWND_DESKTOP, top, reinterpret_cast<POINT*>(&in_top), 2);
+    InvalidateRect(top, &in_top, TRUE);
+    UpdateWindow(top);
+
+    // The window clips its children, so whatever lies under the label inside them is redrawn
+    // by each of them, at any depth.
+    EnumChildWindows(top, redraw_where_overlapping, reinterpret_cast<LPARAM>(&area));
+    InvalidateRect(label, nullptr, FALSE);
+}
+
+bool take_window_key(const MSG& message) {
+    if (message.message != WM_KEYDOWN) return false;
+    const HWND window = GetAncestor(message.hwnd, GA_ROOT);
+    const WindowData* data = data_of(window);
+    if (!data) return false;
+    switch (message.wParam) {
+        case VK_ESCAPE:
+            SendMessageW(window, WM_CLOSE, 0, 0);
+            return true;
+        case VK_TAB:
+            if ((GetKeyState(VK_CONTROL) & 0x8000) || (GetKeyState(VK_MENU) & 0x8000)) return false;
+            if (tab_order(*data).empty()) return false;
+            move_focus(window, *data, (GetKeyState(VK_SHIFT) & 0x8000) != 0);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void release_window_resources() {
+    for (auto& [size, font] : font_cache()) DeleteObject(font);
+    font_cache().clear();
+}
+
+}  // namespace qp
