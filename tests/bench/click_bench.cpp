@@ -87,21 +87,21 @@ void run_primitive(benchmark::State& state, const AnsiText& text, Primitive prim
 }
 
 void BM_TextFind(benchmark::State& state) {
-    run_primitive(state, share_message(16 * MiB),
+    run_primitive(state, share_message(state.range(0)),
                   [](const AnsiText& text) { return text_find(text, "访问码"); });
 }
 
 void BM_TextReplace(benchmark::State& state) {
-    run_primitive(state, share_message(16 * MiB),
+    run_primitive(state, share_message(state.range(0)),
                   [](const AnsiText& text) { return text_replace(text, "\r\n"); });
 }
 
 void BM_TextRemoveSpaces(benchmark::State& state) {
-    run_primitive(state, share_message(16 * MiB), text_remove_spaces);
+    run_primitive(state, share_message(state.range(0)), text_remove_spaces);
 }
 
 void BM_RemoveIdeographs(benchmark::State& state) {
-    run_primitive(state, share_message(16 * MiB), remove_ideographs);
+    run_primitive(state, share_message(state.range(0)), remove_ideographs);
 }
 
 void message_sizes(benchmark::internal::Benchmark* b) {
@@ -111,10 +111,10 @@ void message_sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_ProtectedShareAllPasses)->Apply(message_sizes);
 BENCHMARK(BM_ProtectedShareOpenAndCopy)->Apply(message_sizes);
 BENCHMARK(BM_PlainLink)->Apply(message_sizes);
-BENCHMARK(BM_TextFind)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TextReplace)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TextRemoveSpaces)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RemoveIdeographs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextFind)->Arg(256 * KiB)->Arg(16 * MiB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextReplace)->Arg(256 * KiB)->Arg(16 * MiB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextRemoveSpaces)->Arg(256 * KiB)->Arg(16 * MiB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemoveIdeographs)->Arg(256 * KiB)->Arg(16 * MiB)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qp
