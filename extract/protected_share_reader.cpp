@@ -38,8 +38,10 @@ void run_pass(HostOperations& host, const Pass& pass) {
     // Each pass reads the clipboard afresh: an earlier pass may have put a code there.
     if (text_find(host.clipboard_get_text(), marker) == -1) return;
 
-    AnsiText content = text_replace(host.clipboard_get_text(), "\r\n");
-    if (pass.spaces_from_content) content = text_remove_spaces(content);
+    const AnsiText clipboard = host.clipboard_get_text();
+    const AnsiText content = pass.spaces_from_content
+                                 ? text_remove_line_breaks_and_spaces(clipboard)
+                                 : text_replace(clipboard, "\r\n");
     host.set_control_text("编辑框4", content);
 
     AnsiText link = text_between(content, "http", marker, 0, false, true, false);

@@ -51,15 +51,23 @@ AnsiText text_trim(const AnsiText& text) {
     return text.slice(first, run_start - first);
 }
 
-AnsiText text_remove_spaces(const AnsiText& text) {
+namespace {
+
+// Drops every space, and with line_breaks also every CR LF pair, where a character begins, and
+// a dangling lead byte at the end.
+AnsiText remove_spaces_and(const AnsiText& text, bool line_breaks) {
     const std::string_view bytes = text.bytes();
     TextBuilder result(bytes.size());
-    // Bytes are copied a run at a time, between the spaces.
+    // Bytes are copied a run at a time, between the dropped characters.
     std::size_t run = 0;
     std::size_t p = 0;
     while (p < bytes.size()) {
         if (is_dangling_lead_byte(bytes, p)) break;  // left out
-        const std::size_t width = space_width(bytes, p);
+        std::size_t width = space_width(bytes, p);
+        if (line_breaks && width == 0 && bytes[p] == '\r' && p + 1 < bytes.size() &&
+            bytes[p + 1] == '\n') {
+            width = 2;
+        }
         if (width == 0) {
             p += character_width(bytes, p);
             continue;
@@ -70,6 +78,16 @@ AnsiText text_remove_spaces(const AnsiText& text) {
     }
     result.append(text, run, std::min(p, bytes.size()) - run);
     return std::move(result).build();
+}
+
+}  // namespace
+
+AnsiText text_remove_spaces(const AnsiText& text) {
+    return remove_spaces_and(text, false);
+}
+
+AnsiText text_remove_line_breaks_and_spaces(const AnsiText& text) {
+    return remove_spaces_and(text, true);
 }
 
 }  // namespace qp

@@ -10,6 +10,7 @@
 #include "text/ideograph_filter.h"
 #include "text/lead_byte.h"
 #include "text/text_search.h"
+#include "text/text_spaces.h"
 
 namespace qp {
 namespace {
@@ -91,6 +92,16 @@ TEST(ReferenceAgreement, OnePassIdeographRemovalEqualsStrippingItemByItem) {
         TextList characters;
         split_characters(collect_ideographs(text), characters);
         ASSERT_EQ(remove_ideographs(text), strip_characters(text, characters)) << escaped(text);
+    }
+}
+
+TEST(ReferenceAgreement, OnePassLineBreakAndSpaceRemovalEqualsTheTwoSteps) {
+    RandomBytes random;
+    for (int round = 0; round < 100000; ++round) {
+        const AnsiText text = AnsiText::from_bytes(random.text(24));
+        ASSERT_EQ(text_remove_line_breaks_and_spaces(text),
+                  text_remove_spaces(text_replace(text, "\r\n")))
+            << escaped(text);
     }
 }
 
