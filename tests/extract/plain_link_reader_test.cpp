@@ -28,6 +28,8 @@ struct LinkCase {
     const char* what;
     AnsiText clipboard;
     AnsiText address;  // opened and shown in 编辑框3
+
+    friend void PrintTo(const LinkCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class LinkCases : public PlainLinkReader, public ::testing::WithParamInterface<LinkCase> {};

@@ -92,6 +92,8 @@ struct ReaderCase {
     AnsiText content;  // 编辑框4
     AnsiText link;     // 编辑框5, or "" when nothing is opened
     AnsiText code;     // 编辑框6, and the clipboard
+
+    friend void PrintTo(const ReaderCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class ReaderCases : public ProtectedShareReader,

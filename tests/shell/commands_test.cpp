@@ -67,6 +67,8 @@ struct ReopenCase {
     AnsiText link_box;
     AnsiText code_box;
     std::vector<Effect> effects;
+
+    friend void PrintTo(const ReopenCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class ReopenAndCopy : public HeadlessTest, public ::testing::WithParamInterface<ReopenCase> {};

@@ -6,63 +6,14 @@
 #include <random>
 #include <string>
 
+#include "tests/support/text_model.h"
 #include "tests/support/text_support.h"
 #include "text/ideograph_filter.h"
-#include "text/lead_byte.h"
 #include "text/text_search.h"
 #include "text/text_spaces.h"
 
 namespace qp {
 namespace {
-
-// The search and replacement walked character by character, as they are defined.
-char folded(char byte, bool fold) {
-    return fold && byte >= 'A' && byte <= 'Z' ? byte + 32 : byte;
-}
-
-bool same_at(std::string_view text, std::size_t p, std::string_view needle, bool fold) {
-    for (std::size_t i = 0; i < needle.size(); ++i) {
-        if (folded(text[p + i], fold) != folded(needle[i], fold)) return false;
-    }
-    return true;
-}
-
-std::size_t offset_of(std::int32_t start) {
-    return start <= 1 ? 0 : std::size_t(start) - 1;
-}
-
-std::int32_t stepwise_find(std::string_view text, std::string_view needle, std::int32_t start,
-                           bool fold) {
-    std::size_t p = offset_of(start);
-    if (needle.empty()) return p < text.size() ? 1 : -1;
-    while (p < text.size() && text.size() - p >= needle.size()) {
-        if (same_at(text, p, needle, fold)) return std::int32_t(p + 1);
-        if (is_dangling_lead_byte(text, p)) return -1;
-        p += character_width(text, p);
-    }
-    return -1;
-}
-
-std::string stepwise_replace(std::string_view text, std::string_view needle,
-                             std::string_view replacement, std::int32_t start, std::int32_t count,
-                             bool fold) {
-    std::size_t p = offset_of(start);
-    if (text.empty() || needle.empty() || p >= text.size() || count == 0) return std::string(text);
-    std::string out(text.substr(0, p));
-    while (text.size() - p >= needle.size()) {
-        if (same_at(text, p, needle, fold)) {
-            out.append(replacement);
-            p += needle.size();
-            if (count > 0 && --count == 0) break;
-        } else if (is_dangling_lead_byte(text, p)) {
-            return out;
-        } else {
-            out.append(text.substr(p, character_width(text, p)));
-            p += character_width(text, p);
-        }
-    }
-    return out.append(text.substr(p));
-}
 
 class RandomBytes {
   public:
@@ -124,12 +75,12 @@ TEST(ReferenceAgreement, LinearSearchAndReplaceEqualTheStepwiseWalk) {
         const std::string where = escaped(t) + " / " + escaped(n) + " start " +
                                   std::to_string(start) + " count " + std::to_string(count) +
                                   (fold ? " folded" : "");
-        ASSERT_EQ(text_find(t, n, start, fold), stepwise_find(t.bytes(), n.bytes(), start, fold))
+        ASSERT_EQ(text_find(t, n, start, fold), model::find(t.bytes(), n.bytes(), start, fold))
             << where;
         ASSERT_EQ(text_replace(t, n, AnsiText::from_bytes(replacement), start, count, !fold),
-                  AnsiText::from_bytes(stepwise_replace(t.bytes(), n.bytes(),
-                                                        AnsiText::from_bytes(replacement).bytes(),
-                                                        start, count, fold)))
+                  AnsiText::from_bytes(model::replace(t.bytes(), n.bytes(),
+                                                      AnsiText::from_bytes(replacement).bytes(),
+                                                      start, count, fold)))
             << where;
     }
 }

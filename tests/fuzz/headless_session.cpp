@@ -1,0 +1,79 @@
+#include "tests/fuzz/headless_session.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/web_address.h"
+#include "shell/click_bindings.h"
+#include "tests/fuzz/fuzz_check.h"
+
+namespace qp::fuzz {
+namespace {
+
+bool begins_with_web_scheme(std::string_view text) {
+    std::string scheme(text.substr(0, 8));
+    for (char& byte : scheme) {
+        if (byte >= 'A' && byte <= 'Z') byte = static_cast<char>(byte + 32);
+    }
+    return scheme.rfind("http://", 0) == 0 || scheme.rfind("https://", 0) == 0;
+}
+
+}  // namespace
+
+Session::Session(Options options) {
+    // Opening the window makes every control afresh; a copy of one opened before is cheaper.
+    static const HeadlessHost opened = [] {
+        HeadlessHost host;
+        host.open_window(Window::main);
+        return host;
+    }();
+    static_cast<HeadlessHost&>(*this) = opened;
+    set_checked("选择框8", options.open_and_copy);
+    set_checked("选择框2", options.minimize);
+    clear_effects();
+}
+
+bool is(const Effect& effect, Effect::Kind kind, const AnsiText& control) {
+    return effect.kind == kind && effect.control == control;
+}
+
+void check_every_effect(const Session& session) {
+    for (const Effect& effect : session.effects()) {
+        QP_FUZZ_CHECK(zero_free(effect.control) && zero_free(effect.text) &&
+                      zero_free(effect.title));
+        if (effect.kind != Effect::Kind::url_opened) continue;
+        QP_FUZZ_CHECK(begins_with_web_scheme(effect.text.bytes()));
+        QP_FUZZ_CHECK(effect.text.bytes().find('"') == std::string_view::npos);
+    }
+    QP_FUZZ_CHECK(zero_free(session.clipboard()));
+}
+
+void expect_opened(const std::vector<Effect>& effects, std::size_t& at, const AnsiText& url) {
+    if (const std::optional<AnsiText> address = web_address_for_shell(url)) {
+        QP_FUZZ_CHECK(at < effects.size() && effects[at] == Effect::url_opened(*address));
+        ++at;
+    }
+}
+
+void check_reopen_and_copy(Session& session) {
+    const AnsiText link = session.text_of("编辑框5");
+    const AnsiText code = session.text_of("编辑框6");
+    const AnsiText clipboard = session.clipboard();
+    session.clear_effects();
+    QP_FUZZ_CHECK(run_click_command(session, "按钮_复制2"));
+    check_every_effect(session);
+
+    const std::vector<Effect>& effects = session.effects();
+    std::size_t at = 0;
+    if (!link.empty()) expect_opened(effects, at, link);
+    if (!code.empty()) {
+        QP_FUZZ_CHECK(at < effects.size() && effects[at] == Effect::clipboard_written(code));
+        ++at;
+    }
+    QP_FUZZ_CHECK(at == effects.size());
+    QP_FUZZ_CHECK(session.clipboard() == (code.empty() ? clipboard : code));
+    QP_FUZZ_CHECK(session.text_of("编辑框5") == link && session.text_of("编辑框6") == code);
+}
+
+}  // namespace qp::fuzz
