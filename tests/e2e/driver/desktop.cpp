@@ -1,0 +1,212 @@
+#include "desktop.h"
+
+#include <shellapi.h>
+#include <tlhelp32.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "polling.h"
+#include "wide_text.h"
+
+namespace qp::e2e {
+namespace {
+
+testing::AssertionResult failure(const std::string& message) {
+    return testing::AssertionFailure() << message;
+}
+
+// The program or Wine's clipboard bridge may hold the clipboard for a moment.
+bool open_clipboard() {
+    return eventually([] { return OpenClipboard(nullptr) != FALSE; });
+}
+
+std::optional<std::wstring> clipboard_text() {
+    if (!open_clipboard()) return std::nullopt;
+    std::optional<std::wstring> text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = std::wstring(chars);
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+std::string shown(const std::optional<std::wstring>& text) {
+    return text ? quoted(*text) : "no text";
+}
+
+std::wstring environment(const wchar_t* name) {
+    const wchar_t* value = _wgetenv(name);
+    return value ? value : L"";
+}
+
+// Shell launches that are still on their way to xdg-open.
+bool launchers_running() {
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return false;
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    bool found = false;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more && !found;
+         more = Process32NextW(snapshot, &entry)) {
+        found = _wcsicmp(entry.szExeFile, L"winebrowser.exe") == 0;
+    }
+    CloseHandle(snapshot);
+    return found;
+}
+
+}  // namespace
+
+namespace clipboard {
+
+testing::AssertionResult put(const std::wstring& text) {
+    if (!open_clipboard()) return failure("the clipboard cannot be opened");
+    EmptyClipboard();
+    const SIZE_T bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+    GlobalUnlock(memory);
+    const bool set = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    CloseClipboard();
+    if (!set) return failure("the clipboard does not take the text " + quoted(text));
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult empty() {
+    if (!open_clipboard()) return failure("the clipboard cannot be opened");
+    EmptyClipboard();
+    CloseClipboard();
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult holds(const std::wstring& text) {
+    std::optional<std::wstring> seen;
+    if (eventually([&] { return (seen = clipboard_text()) == text; })) {
+        return testing::AssertionSuccess();
+    }
+    return failure("the clipboard: expected " + quoted(text) + ", saw " + shown(seen));
+}
+
+}  // namespace clipboard
+
+std::vector<std::wstring> OpenedUrls::records() const {
+    std::ifstream log(path_from_environment(L"QP_E2E_URL_LOG").c_str(), std::ios::binary);
+    std::vector<std::wstring> found;
+    std::string record;
+    // xdg-open writes each address with a terminating zero byte: addresses may hold line breaks.
+    while (std::getline(log, record, '\0')) {
+        if (log.eof()) break;  // a record still being written
+        found.push_back(from_utf8(record));
+    }
+    return found;
+}
+
+void OpenedUrls::mark() {
+    // Launches of an earlier scenario belong to it.
+    eventually([] { return !launchers_running(); });
+    seen_ = records().size();
+}
+
+testing::AssertionResult OpenedUrls::are(const std::vector<std::wstring>& expected) {
+    if (path_from_environment(L"QP_E2E_URL_LOG").empty()) {
+        return failure("QP_E2E_URL_LOG is not set");
+    }
+    // The expected addresses come first: on a busy machine a launch may take its time.
+    eventually([&] { return records().size() >= seen_ + expected.size(); });
+    // Then a launch of our own, asked for once every earlier one has handed its address to
+    // xdg-open: when it is in the log, so is anything else that was opened.
+    static int settled = 0;
+    const std::wstring sentinel = L"http://qp-e2e.invalid/settled/" + std::to_wstring(++settled);
+    if (!eventually([] { return !launchers_running(); })) {
+        return failure("the shell's launchers did not end");
+    }
+    ShellExecuteW(nullptr, L"open", sentinel.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    std::vector<std::wstring> all;
+    if (!eventually([&] {
+            all = records();
+            return std::find(all.begin() + static_cast<std::ptrdiff_t>(std::min(seen_, all.size())),
+                             all.end(), sentinel) != all.end();
+        })) {
+        return failure(
+            "the logging xdg-open recorded nothing: is it first on PATH, and is "
+            "QP_E2E_URL_LOG its log?");
+    }
+    std::vector<std::wstring> opened;
+    for (std::size_t i = seen_; i < all.size(); ++i) {
+        if (all[i] != sentinel) opened.push_back(all[i]);
+    }
+    seen_ = all.size();
+    if (opened == expected) return testing::AssertionSuccess();
+    auto list = [](const std::vector<std::wstring>& urls) {
+        if (urls.empty()) return std::string("nothing");
+        std::string out;
+        for (const std::wstring& url : urls) out += (out.empty() ? "" : ", ") + quoted(url);
+        return out;
+    };
+    return failure("opened in the browser: expected " + list(expected) + ", saw " + list(opened));
+}
+
+testing::AssertionResult runs_under_expected_code_page() {
+    const std::wstring expected = environment(L"QP_E2E_ACP");
+    if (expected.empty())
+        return failure("QP_E2E_ACP is not set: run the suite with tests/e2e/run-e2e");
+    const std::wstring seen = std::to_wstring(GetACP());
+    if (seen == expected) return testing::AssertionSuccess();
+    return failure("the ANSI code page: expected " + utf8(expected) + ", saw " + utf8(seen) +
+                   " (is the locale generated?)");
+}
+
+testing::AssertionResult save_screenshot(HWND window, const std::wstring& name) {
+    const std::wstring directory = path_from_environment(L"QP_E2E_SCREENSHOTS");
+    if (directory.empty()) return testing::AssertionSuccess();
+    // Paint everything that is due first: the copy is taken from the screen.
+    RedrawWindow(window, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RECT place{};
+    GetWindowRect(window, &place);
+    const int width = place.right - place.left;
+    const int height = place.bottom - place.top;
+    HDC screen = GetDC(nullptr);
+    HDC copy = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ old = SelectObject(copy, bitmap);
+    BitBlt(copy, 0, 0, width, height, screen, place.left, place.top, SRCCOPY);
+    SelectObject(copy, old);
+
+    BITMAPINFOHEADER info{};
+    info.biSize = sizeof info;
+    info.biWidth = width;
+    info.biHeight = height;  // bottom-up, as BMP files keep their rows
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    info.biCompression = BI_RGB;
+    const DWORD row = static_cast<DWORD>((width * 3 + 3) & ~3);
+    std::string pixels(static_cast<std::size_t>(row) * static_cast<std::size_t>(height), '\0');
+    GetDIBits(copy, bitmap, 0, static_cast<UINT>(height), pixels.data(),
+              reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(copy);
+    ReleaseDC(nullptr, screen);
+
+    BITMAPFILEHEADER file{};
+    file.bfType = 0x4D42;  // "BM"
+    file.bfOffBits = sizeof file + sizeof info;
+    file.bfSize = static_cast<DWORD>(file.bfOffBits + pixels.size());
+    const std::wstring path = directory + L"\\" + name + L".bmp";
+    std::ofstream out(path.c_str(), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(&file), sizeof file);
+    out.write(reinterpret_cast<const char*>(&info), sizeof info);
+    out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
+    if (!out) return failure("cannot write the screenshot " + utf8(path));
+    return testing::AssertionSuccess();
+}
+
+}  // namespace qp::e2e

@@ -1,0 +1,541 @@
+#include "program.h"
+
+#include <cstdlib>
+#include <sstream>
+#include <vector>
+
+#include "polling.h"
+#include "wide_text.h"
+
+#ifndef EM_SETIMESTATUS
+#define EM_SETIMESTATUS 0x00D8
+#define EM_GETIMESTATUS 0x00D9
+#define EMSIS_COMPOSITIONSTRING 0x0001
+#endif
+
+namespace qp::e2e {
+namespace {
+
+constexpr int kIdStaticText = 0xFFFF;  // a message box's text
+constexpr UINT kSendTimeoutMs = 5000;
+
+testing::AssertionResult failure(const std::string& message) {
+    return testing::AssertionFailure() << message;
+}
+
+// Polls read() until it yields the expected value; the failure shows both values.
+template <typename T, typename Read, typename Show>
+testing::AssertionResult becomes(const std::string& what, const T& expected, Read read, Show show) {
+    T seen{};
+    if (eventually([&] {
+            seen = read();
+            return seen == expected;
+        })) {
+        return testing::AssertionSuccess();
+    }
+    return failure(what + ": expected " + show(expected) + ", saw " + show(seen) + " after " +
+                   std::to_string(kPatience.count()) + " ms");
+}
+
+std::string yes_no(bool value) {
+    return value ? "yes" : "no";
+}
+
+std::wstring program_path() {
+    if (std::wstring set = path_from_environment(L"QP_E2E_PROGRAM"); !set.empty()) return set;
+    // The suite is built into build/windows/tests/e2e, the program into build/windows.
+    wchar_t self[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring path(self, length);
+    path.erase(path.find_last_of(L'\\') + 1);
+    return path + L"..\\..\\quorvel-pellamor.exe";
+}
+
+std::wstring class_of(HWND window) {
+    wchar_t name[256] = {};
+    GetClassNameW(window, name, 256);
+    return name;
+}
+
+std::vector<HWND> top_level_windows_of(DWORD process_id) {
+    struct Search {
+        DWORD process_id;
+        std::vector<HWND> found;
+    } search{process_id, {}};
+    EnumWindows(
+        [](HWND window, LPARAM context) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(context);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == s->process_id) s->found.push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// Wine keeps the icon's static shown in a box without icon, only empty.
+bool has_icon(HWND box) {
+    bool found = false;
+    EnumChildWindows(
+        box,
+        [](HWND child, LPARAM context) -> BOOL {
+            const LONG style = GetWindowLongW(child, GWL_STYLE);
+            if ((style & SS_TYPEMASK) != SS_ICON || !(style & WS_VISIBLE)) return TRUE;
+            DWORD_PTR icon = 0;
+            SendMessageTimeoutW(child, STM_GETICON, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &icon);
+            if (icon) *reinterpret_cast<bool*>(context) = true;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+std::string rect_text(const RECT& r) {
+    std::ostringstream out;
+    out << "(" << r.left << ", " << r.top << ") " << (r.right - r.left) << "x"
+        << (r.bottom - r.top);
+    return out.str();
+}
+
+}  // namespace
+
+std::string describe(const Control& control) {
+    return utf8(control.name) + " (id " + std::to_string(control.id) + ")";
+}
+
+Program::~Program() {
+    if (!process_.hProcess) return;
+    if (running()) {
+        // Closing the main window also closes what it owns, an open message box included;
+        // a copy that never showed it gets every window of its own closed.
+        if (main_ && IsWindow(main_)) {
+            PostMessageW(main_, WM_CLOSE, 0, 0);
+        } else {
+            for (HWND window : top_level_windows_of(process_.dwProcessId)) {
+                PostMessageW(window, WM_CLOSE, 0, 0);
+            }
+        }
+        if (WaitForSingleObject(process_.hProcess, static_cast<DWORD>(kPatience.count())) !=
+            WAIT_OBJECT_0) {
+            TerminateProcess(process_.hProcess, 1);
+            WaitForSingleObject(process_.hProcess, INFINITE);
+        }
+    }
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+}
+
+testing::AssertionResult Program::start() {
+    std::wstring path = program_path();
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    std::wstring command_line = L"\"" + path + L"\"";
+    if (!CreateProcessW(path.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        nullptr, &startup, &process_)) {
+        return failure("cannot start " + utf8(path) + ": error " + std::to_string(GetLastError()));
+    }
+    eventually([&] {
+        for (HWND window : top_level_windows_of(process_.dwProcessId)) {
+            if (IsWindowVisible(window) && text_of(window) == main_window::kTitle) {
+                main_ = window;
+                return true;
+            }
+        }
+        return !running();
+    });
+    if (!main_) {
+        std::string shown;
+        for (HWND window : top_level_windows_of(process_.dwProcessId)) {
+            if (IsWindowVisible(window)) shown += " " + quoted(text_of(window));
+        }
+        return failure(std::string(running() ? "" : "the program ended: ") + "no window titled " +
+                       quoted(main_window::kTitle) +
+                       " was shown; its windows:" + (shown.empty() ? " none" : shown));
+    }
+    ui_thread_ = GetWindowThreadProcessId(main_, nullptr);
+    // A person starts using the window once it has come to the front.
+    return active(main_);
+}
+
+bool Program::running() const {
+    return process_.hProcess && WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+HWND Program::find_in(HWND window, const Control& control) const {
+    if (!window) return nullptr;
+    HWND parent = control.parent_id ? GetDlgItem(window, control.parent_id) : window;
+    return parent ? GetDlgItem(parent, control.id) : nullptr;
+}
+
+HWND Program::find(const Control& control) const {
+    return find_in(main_, control);
+}
+
+std::wstring Program::text_of(HWND window) const {
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs,
+                             &length)) {
+        return L"<no answer>";
+    }
+    std::wstring text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                        SMTO_ABORTIFHUNG, kSendTimeoutMs, &copied);
+    text.resize(copied);
+    return text;
+}
+
+std::wstring Program::describe_window(HWND window) const {
+    if (!window) return L"nothing";
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    std::wstring out = L"a window of class " + class_of(window) + L", id " +
+                       std::to_wstring(GetDlgCtrlID(window)) + L", text \"" + text_of(window) +
+                       L"\"";
+    if (owner != process_.dwProcessId) out += L", of another process";
+    return out;
+}
+
+testing::AssertionResult Program::handled() const {
+    // Posted messages are handled in order: once this one has taken effect, so has the click
+    // posted before it, even when the click opened a modal box whose loop handled it.
+    HWND box = find(kLinkBox);
+    DWORD_PTR current = 0;
+    if (!box || !SendMessageTimeoutW(box, EM_GETIMESTATUS, EMSIS_COMPOSITIONSTRING, 0,
+                                     SMTO_ABORTIFHUNG, kSendTimeoutMs, &current)) {
+        return failure("the program does not answer any more");
+    }
+    const DWORD_PTR token = (current & 0xFFFF) == 0x7FFF ? 1 : (current & 0xFFFF) + 1;
+    PostMessageW(box, EM_SETIMESTATUS, EMSIS_COMPOSITIONSTRING, static_cast<LPARAM>(token));
+    const bool done = eventually([&] {
+        DWORD_PTR now = 0;
+        SendMessageTimeoutW(box, EM_GETIMESTATUS, EMSIS_COMPOSITIONSTRING, 0, SMTO_ABORTIFHUNG,
+                            kSendTimeoutMs, &now);
+        return now == token;
+    });
+    if (!done)
+        return failure("the program did not handle a click within " +
+                       std::to_string(kPatience.count()) + " ms");
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult Program::click(const Control& control) {
+    HWND window = find(control);
+    if (!window) return failure("a click on " + describe(control) + ": there is no such control");
+    RECT place{};
+    GetWindowRect(window, &place);
+    return click_at(control, {(place.right - place.left) / 2, (place.bottom - place.top) / 2});
+}
+
+std::string Program::unclickable(const Control& control, POINT offset, POINT* screen_point) const {
+    HWND window = find(control);
+    if (!window) return "there is no such control";
+    if (IsIconic(main_)) return "the main window is minimized";
+    if (!IsWindowEnabled(main_)) return "the main window takes no input (a modal box is open)";
+    if (!IsWindowVisible(window)) return "the control is not shown";
+    if (!IsWindowEnabled(window)) return "the control is disabled";
+    RECT place{};
+    GetWindowRect(window, &place);
+    const POINT point{place.left + offset.x, place.top + offset.y};
+    if (!PtInRect(&place, point)) return "the point lies outside the control";
+    // What a person's click at that point would reach: the topmost shown window there.
+    if (HWND hit = WindowFromPoint(point); hit != window) {
+        return "at (" + std::to_string(point.x) + ", " + std::to_string(point.y) +
+               ") it would reach " + utf8(describe_window(hit));
+    }
+    *screen_point = point;
+    return {};
+}
+
+testing::AssertionResult Program::click_at(const Control& control, POINT offset) {
+    POINT point{};
+    if (const std::string why = unclickable(control, offset, &point); !why.empty()) {
+        return failure("a click on " + describe(control) + ": " + why);
+    }
+    PostMessageW(find(control), BM_CLICK, 0, 0);
+    return handled();
+}
+
+testing::AssertionResult Program::click_with_mouse(const Control& control) {
+    HWND window = find(control);
+    if (!window) return failure("there is no control " + describe(control));
+    RECT place{};
+    GetWindowRect(window, &place);
+    POINT point{};
+    const POINT middle{(place.right - place.left) / 2, (place.bottom - place.top) / 2};
+    if (const std::string why = unclickable(control, middle, &point); !why.empty()) {
+        return failure("a mouse click on " + describe(control) + ": " + why);
+    }
+    INPUT inputs[3] = {};
+    for (INPUT& input : inputs) input.type = INPUT_MOUSE;
+    inputs[0].mi.dx = MulDiv(point.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    inputs[0].mi.dy = MulDiv(point.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    if (SendInput(3, inputs, sizeof(INPUT)) != 3) {
+        return failure("a mouse click could not be sent: error " + std::to_string(GetLastError()));
+    }
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult Program::press(WORD virtual_key, bool shift) {
+    // Keys go to the active window; a person waits for one of the program's to be active.
+    HWND active_window = nullptr;
+    const bool ours = eventually([&] {
+        DWORD owner = 0;
+        active_window = GetForegroundWindow();
+        GetWindowThreadProcessId(active_window, &owner);
+        return active_window && owner == process_.dwProcessId;
+    });
+    if (!ours) {
+        return failure("a key press: the active window is " + utf8(describe_window(active_window)) +
+                       ", not one of the program's");
+    }
+    std::vector<INPUT> keys;
+    auto key = [&](WORD code, bool up) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = code;
+        input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(code, MAPVK_VK_TO_VSC));
+        input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+        keys.push_back(input);
+    };
+    if (shift) key(VK_SHIFT, false);
+    key(virtual_key, false);
+    key(virtual_key, true);
+    if (shift) key(VK_SHIFT, true);
+    if (SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT)) != keys.size()) {
+        return failure("a key press could not be sent: error " + std::to_string(GetLastError()));
+    }
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult Program::restore() {
+    if (!IsIconic(main_)) return failure("restoring the main window: it is not minimized");
+    PostMessageW(main_, WM_SYSCOMMAND, SC_RESTORE, 0);
+    return minimized(false);
+}
+
+testing::AssertionResult Program::shows(const Control& control, const std::wstring& text) const {
+    HWND window = find(control);
+    if (!window) return failure("there is no control " + describe(control));
+    return becomes(
+        describe(control), text, [&] { return text_of(window); }, quoted);
+}
+
+testing::AssertionResult Program::checked(const Control& check_box, bool on) const {
+    HWND window = find(check_box);
+    if (!window) return failure("there is no control " + describe(check_box));
+    return becomes(
+        describe(check_box) + " carries its mark", on,
+        [&] {
+            DWORD_PTR state = 0;
+            SendMessageTimeoutW(window, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs,
+                                &state);
+            return state == BST_CHECKED;
+        },
+        yes_no);
+}
+
+testing::AssertionResult Program::visible(const Control& control, bool shown) const {
+    HWND window = find(control);
+    if (!window) return failure("there is no control " + describe(control));
+    return becomes(
+        describe(control) + " is shown", shown,
+        [&] { return (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0; }, yes_no);
+}
+
+testing::AssertionResult Program::focused(const Control& control) const {
+    HWND window = find(control);
+    if (!window) return failure("there is no control " + describe(control));
+    HWND seen = nullptr;
+    if (eventually([&] {
+            GUITHREADINFO info{};
+            info.cbSize = sizeof info;
+            seen = GetGUIThreadInfo(ui_thread_, &info) ? info.hwndFocus : nullptr;
+            return seen == window;
+        })) {
+        return testing::AssertionSuccess();
+    }
+    return failure("the focus: expected on " + describe(control) + ", saw it on " +
+                   utf8(describe_window(seen)));
+}
+
+testing::AssertionResult Program::topmost(bool on) const {
+    return becomes(
+        "the main window is topmost", on,
+        [&] { return (GetWindowLongW(main_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }, yes_no);
+}
+
+testing::AssertionResult Program::minimize(HWND window) {
+    PostMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    return minimized(window, true);
+}
+
+testing::AssertionResult Program::minimized(bool on) const {
+    return minimized(main_, on);
+}
+
+testing::AssertionResult Program::minimized(HWND window, bool on) const {
+    return becomes(
+        utf8(describe_window(window)) + " is minimized", on,
+        [&] { return IsIconic(window) != FALSE; }, yes_no);
+}
+
+testing::AssertionResult Program::active(HWND window) const {
+    HWND seen = nullptr;
+    if (eventually([&] { return (seen = GetForegroundWindow()) == window; })) {
+        return testing::AssertionSuccess();
+    }
+    return failure("the active window: expected " + utf8(describe_window(window)) + ", saw " +
+                   utf8(describe_window(seen)));
+}
+
+testing::AssertionResult Program::centred(HWND window, int width, int height) const {
+    const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+    const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    const RECT expected{left, top, left + width, top + height};
+    RECT seen{};
+    if (eventually([&] {
+            GetWindowRect(window, &seen);
+            return EqualRect(&seen, &expected) != FALSE;
+        })) {
+        return testing::AssertionSuccess();
+    }
+    return failure("the place of " + utf8(describe_window(window)) + ": expected " +
+                   rect_text(expected) + ", saw " + rect_text(seen));
+}
+
+HWND Program::only_message_box() const {
+    HWND found = nullptr;
+    for (HWND window : top_level_windows_of(process_.dwProcessId)) {
+        if (class_of(window) != L"#32770") continue;
+        if (found) return nullptr;  // more than one
+        found = window;
+    }
+    return found;
+}
+
+testing::AssertionResult Program::message_box(const std::wstring& text, const std::wstring& title,
+                                              bool with_icon) const {
+    std::string seen = "no message box";
+    const bool matched = eventually([&] {
+        HWND box = only_message_box();
+        // Wine makes a message box hidden and shows it a moment later.
+        if (!box || !IsWindowVisible(box)) return false;
+        const std::wstring seen_text = text_of(GetDlgItem(box, kIdStaticText));
+        const std::wstring seen_title = text_of(box);
+        const bool seen_icon = has_icon(box);
+        const bool owned = GetWindow(box, GW_OWNER) == main_;
+        seen = "text " + quoted(seen_text) + ", title " + quoted(seen_title) + ", icon " +
+               yes_no(seen_icon) + ", owned by the main window " + yes_no(owned);
+        return seen_text == text && seen_title == title && seen_icon == with_icon && owned;
+    });
+    if (matched) return testing::AssertionSuccess();
+    return failure("a message box: expected text " + quoted(text) + ", title " + quoted(title) +
+                   ", icon " + yes_no(with_icon) + ", owned by the main window yes; saw " + seen);
+}
+
+testing::AssertionResult Program::close_message_box() {
+    HWND box = only_message_box();
+    if (!box) return failure("closing a message box: there is none, or more than one");
+    HWND ok = GetDlgItem(box, IDOK);
+    if (!ok || !IsWindowVisible(ok) || !IsWindowEnabled(ok)) {
+        return failure("closing a message box: it has no OK button to click");
+    }
+    PostMessageW(ok, BM_CLICK, 0, 0);
+    if (!eventually([&] { return !IsWindow(box) && IsWindowEnabled(main_); })) {
+        return failure(
+            "closing a message box: it is still open, or the main window still takes "
+            "no input");
+    }
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult Program::no_message_box() const {
+    for (HWND window : top_level_windows_of(process_.dwProcessId)) {
+        if (class_of(window) == L"#32770") {
+            return failure("a message box is open: " + quoted(text_of(window)) + ": " +
+                           quoted(text_of(GetDlgItem(window, kIdStaticText))));
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+HWND Program::help_window() const {
+    for (HWND window : top_level_windows_of(process_.dwProcessId)) {
+        if (IsWindowVisible(window) && text_of(window) == help_window::kTitle) return window;
+    }
+    return nullptr;
+}
+
+testing::AssertionResult Program::help_window_shows(const std::wstring& text) const {
+    std::string seen = "no help window";
+    const bool matched = eventually([&] {
+        std::vector<HWND> helps;
+        for (HWND window : top_level_windows_of(process_.dwProcessId)) {
+            if (text_of(window) == help_window::kTitle) helps.push_back(window);
+        }
+        if (helps.empty()) return false;
+        if (helps.size() > 1) {
+            seen = std::to_string(helps.size()) + " help windows";
+            return false;
+        }
+        HWND help = helps.front();
+        const std::wstring label = text_of(find_in(help, kHelpLabel));
+        const bool owned = GetWindow(help, GW_OWNER) == main_;
+        const bool shown = IsWindowVisible(help) != FALSE;
+        seen = "one help window, shown " + yes_no(shown) + ", owned by the main window " +
+               yes_no(owned) + ", its label " + quoted(label);
+        return shown && owned && label == text;
+    });
+    if (matched) return testing::AssertionSuccess();
+    return failure("the help window: expected one, shown, owned by the main window, its label " +
+                   quoted(text) + "; saw " + seen);
+}
+
+testing::AssertionResult Program::help_window_shown(bool shown) const {
+    std::vector<HWND> helps;
+    for (HWND window : top_level_windows_of(process_.dwProcessId)) {
+        if (text_of(window) == help_window::kTitle) helps.push_back(window);
+    }
+    if (helps.size() != 1) {
+        return failure("the help window: expected one open, saw " + std::to_string(helps.size()));
+    }
+    return becomes(
+        "the help window is shown", shown, [&] { return IsWindowVisible(helps.front()) != FALSE; },
+        yes_no);
+}
+
+testing::AssertionResult Program::help_window_closed() const {
+    int open = 0;
+    if (eventually([&] {
+            open = 0;
+            for (HWND window : top_level_windows_of(process_.dwProcessId)) {
+                if (text_of(window) == help_window::kTitle) ++open;
+            }
+            return open == 0;
+        })) {
+        return testing::AssertionSuccess();
+    }
+    return failure("the help window: expected closed, saw " + std::to_string(open) + " open");
+}
+
+testing::AssertionResult Program::ended_with(DWORD exit_code) const {
+    if (WaitForSingleObject(process_.hProcess, static_cast<DWORD>(kPatience.count())) !=
+        WAIT_OBJECT_0) {
+        return failure("the program: expected it to end, it still runs after " +
+                       std::to_string(kPatience.count()) + " ms");
+    }
+    DWORD seen = 0;
+    GetExitCodeProcess(process_.hProcess, &seen);
+    if (seen != exit_code) {
+        return failure("the program's exit code: expected " + std::to_string(exit_code) + ", saw " +
+                       std::to_string(static_cast<int>(seen)));
+    }
+    return testing::AssertionSuccess();
+}
+
+}  // namespace qp::e2e

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "controls.h"
+
+namespace qp::e2e {
+
+// One running copy of the program, used as a person would: clicks reach only a control that a
+// person could click, keys go to the window that is active, and every check waits, within a
+// bounded time, for the state it expects and reports what it saw instead.
+class Program {
+  public:
+    Program() = default;
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    // Ends the copy if a test left it running: each test starts from a fresh process.
+    ~Program();
+
+    // Starts the program and waits until its main window is shown and active.
+    testing::AssertionResult start();
+
+    HWND main_window() const { return main_; }
+    // The control as the program made it: a child of its parent, found through that parent.
+    HWND find(const Control& control) const;
+
+    // A left click in the middle of the control, or at offset from its top-left corner. Refused
+    // like a person's click is when the main window is minimized or takes no input (a modal box
+    // is open), or when the control is hidden, disabled or covered at that point. Returns once
+    // the program has handled the click.
+    testing::AssertionResult click(const Control& control);
+    testing::AssertionResult click_at(const Control& control, POINT offset);
+    // The same click made with the mouse itself, which also activates the window, as the posted
+    // click does not. The caller waits for its effect.
+    testing::AssertionResult click_with_mouse(const Control& control);
+    // A key press (with Shift held when asked), typed into the active window once that is one
+    // of the program's.
+    testing::AssertionResult press(WORD virtual_key, bool shift = false);
+    // Restores the minimized main window as its taskbar button does.
+    testing::AssertionResult restore();
+    // Minimizes one of the program's windows as its minimize box does.
+    testing::AssertionResult minimize(HWND window);
+
+    // Every check below waits for the expected state.
+    testing::AssertionResult shows(const Control& control, const std::wstring& text) const;
+    testing::AssertionResult checked(const Control& check_box, bool on) const;
+    testing::AssertionResult visible(const Control& control, bool shown) const;
+    testing::AssertionResult focused(const Control& control) const;
+    testing::AssertionResult topmost(bool on) const;
+    testing::AssertionResult minimized(bool on) const;
+    testing::AssertionResult minimized(HWND window, bool on) const;
+    testing::AssertionResult active(HWND window) const;
+    // The window's outer size, and its place in the middle of the screen.
+    testing::AssertionResult centred(HWND window, int width, int height) const;
+
+    // A message box of the program, owned by the main window, with this text and title, and
+    // with an icon or without one.
+    testing::AssertionResult message_box(const std::wstring& text, const std::wstring& title,
+                                         bool with_icon) const;
+    // Clicks the message box's OK button and waits until the box is gone and the main window
+    // takes input again.
+    testing::AssertionResult close_message_box();
+    // No message box of the program is open.
+    testing::AssertionResult no_message_box() const;
+
+    // The one help window, owned by the main window, shown with this label text.
+    testing::AssertionResult help_window_shows(const std::wstring& text) const;
+    // The help window, or nullptr while none is shown.
+    HWND help_window() const;
+    // The open help window is shown, or hidden (as while the main window is minimized).
+    testing::AssertionResult help_window_shown(bool shown) const;
+    testing::AssertionResult help_window_closed() const;
+
+    // The process has ended with this exit code.
+    testing::AssertionResult ended_with(DWORD exit_code) const;
+    bool running() const;
+
+    // The window's text as the window itself gives it (WM_GETTEXT).
+    std::wstring text_of(HWND window) const;
+
+  private:
+    // Why a person could not click the control at that offset, or an empty text.
+    std::string unclickable(const Control& control, POINT offset, POINT* screen_point) const;
+    // Returns once the program has handled every message posted to it before.
+    testing::AssertionResult handled() const;
+    HWND find_in(HWND window, const Control& control) const;
+    std::wstring describe_window(HWND window) const;
+    HWND only_message_box() const;
+
+    PROCESS_INFORMATION process_{};
+    HWND main_ = nullptr;
+    DWORD ui_thread_ = 0;
+};
+
+}  // namespace qp::e2e
