@@ -54,8 +54,9 @@ AnsiText text_trim(const AnsiText& text) {
 namespace {
 
 // Drops every space, and with line_breaks also every CR LF pair, where a character begins, and
-// a dangling lead byte at the end.
-AnsiText remove_spaces_and(const AnsiText& text, bool line_breaks) {
+// a dangling lead byte at the end. A template, so that the plain removal pays for no test.
+template <bool line_breaks>
+AnsiText remove_spaces_and(const AnsiText& text) {
     const std::string_view bytes = text.bytes();
     TextBuilder result(bytes.size());
     // Bytes are copied a run at a time, between the dropped characters.
@@ -83,11 +84,11 @@ AnsiText remove_spaces_and(const AnsiText& text, bool line_breaks) {
 }  // namespace
 
 AnsiText text_remove_spaces(const AnsiText& text) {
-    return remove_spaces_and(text, false);
+    return remove_spaces_and<false>(text);
 }
 
 AnsiText text_remove_line_breaks_and_spaces(const AnsiText& text) {
-    return remove_spaces_and(text, true);
+    return remove_spaces_and<true>(text);
 }
 
 }  // namespace qp
