@@ -15,7 +15,7 @@ use strict;
 use warnings;
 use Cwd qw(abs_path);
 use File::Basename qw(dirname);
-use File::Spec;
+
 
 @ARGV == 4 or die "usage: $0 SOURCE OUTPUT DEPFILE INCLUDE_ROOT\n";
 my ($source, $output, $depfile, $include_root) = @ARGV;
@@ -157,7 +157,7 @@ sub check_includes {
     while ($text =~ /^[ \t]*#[ \t]*include[ \t]*"([^"\n]+)"/mg) {
         my $name = $1;
         for my $dir (dirname($path), $include_root) {
-            my $candidate = File::Spec->catfile($dir, $name);
+            my $candidate = "$dir/$name";
             next unless -f $candidate;
             $candidate = abs_path($candidate);
             last if $seen{$candidate}++;

@@ -125,17 +125,17 @@ bool HeadlessHost::open_window(Window window, std::optional<Window> owner) {
     }
     if (owner && !window_state(*owner).open) return false;
 
-    const WindowSpec& spec = window_spec(window);
+    const WindowLayout& layout = window_layout(window);
     state = WindowState{};
     state.open = true;
-    for (const ControlSpec& control : spec.controls) {
+    for (const ControlLayout& control : layout.controls) {
         ControlState& made = state.controls[AnsiText(control.name)];
         made.text = control.caption;
         made.checked = control.checked;
         made.visible = control.visible;
         made.is_check_box = control.kind == ControlKind::check_box;
     }
-    if (spec.always_on_top) topmost_ = true;
+    if (layout.always_on_top) topmost_ = true;
     log(Effect::window_opened(window));
     return true;
 }

@@ -95,7 +95,7 @@ bool Win32Host::open_window(Window window, std::optional<Window> owner) {
         owner_window = open_handle(*owner);
         if (!owner_window) return false;
     }
-    const HWND made = make_window(window_spec(window), owner_window, *this);
+    const HWND made = make_window(window_layout(window), owner_window, *this);
     if (!made) return false;
     handle_slot(window) = made;
     ShowWindow(made, SW_SHOW);
@@ -132,7 +132,7 @@ void Win32Host::set_control_text(const ControlRef& control, const AnsiText& text
     const ControlHandle target = control_handle(control);
     const std::wstring characters = to_windows_text(text);
     SetWindowTextW(target.handle, characters.c_str());
-    if (target.spec->kind == ControlKind::label) redraw_under_label(target.handle);
+    if (target.layout->kind == ControlKind::label) redraw_under_label(target.handle);
 }
 
 bool Win32Host::is_checked(const ControlRef& check_box) {
@@ -148,7 +148,7 @@ void Win32Host::set_visible(const ControlRef& control, bool visible) {
     ShowWindow(control_handle(control).handle, visible ? SW_SHOW : SW_HIDE);
 }
 
-void Win32Host::control_clicked(Window window, const ControlSpec& control) {
+void Win32Host::control_clicked(Window window, const ControlLayout& control) {
     if (window == Window::main) run_click_command(*this, control.name);
 }
 

@@ -31,7 +31,7 @@ class Win32Host final : public HostOperations, private WindowEvents {
 
   private:
     // WindowEvents
-    void control_clicked(Window window, const ControlSpec& control) override;
+    void control_clicked(Window window, const ControlLayout& control) override;
     void window_destroyed(Window window, HWND handle) override;
 
     HWND& handle_slot(Window window) { return windows_[window == Window::main ? 0 : 1]; }

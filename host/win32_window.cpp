@@ -20,7 +20,7 @@ constexpr wchar_t kWindowClass[] = L"QuorvelPellamor.Window";
 constexpr wchar_t kLabelClass[] = L"QuorvelPellamor.Label";
 
 // The label keeps its table row and its font in its window's extra bytes.
-constexpr int kLabelSpecSlot = 0;
+constexpr int kLabelLayoutSlot = 0;
 constexpr int kLabelFontSlot = sizeof(LONG_PTR);
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
@@ -30,9 +30,9 @@ ATOM window_class_atom = 0;
 
 // Per window, from WM_NCCREATE to WM_NCDESTROY.
 struct WindowData {
-    const WindowSpec* spec = nullptr;
+    const WindowLayout* layout = nullptr;
     WindowEvents* events = nullptr;
-    std::vector<HWND> controls;  // in the order of spec->controls
+    std::vector<HWND> controls;  // in the order of layout->controls
     HWND saved_focus = nullptr;  // the control that had the focus when the window was left
 };
 
@@ -48,18 +48,18 @@ WindowData* data_of(HWND window) {
     return reinterpret_cast<WindowData*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-const ControlSpec* spec_of(const WindowData& data, HWND control) {
+const ControlLayout* layout_of(const WindowData& data, HWND control) {
     for (std::size_t i = 0; i < data.controls.size(); ++i) {
-        if (data.controls[i] == control) return &data.spec->controls[i];
+        if (data.controls[i] == control) return &data.layout->controls[i];
     }
     return nullptr;
 }
 
-std::size_t index_of(const WindowSpec& spec, const ControlSpec& control) {
-    return static_cast<std::size_t>(&control - spec.controls.data());
+std::size_t index_of(const WindowLayout& layout, const ControlLayout& control) {
+    return static_cast<std::size_t>(&control - layout.controls.data());
 }
 
-bool same_parent(const ControlSpec& a, const ControlSpec& b) {
+bool same_parent(const ControlLayout& a, const ControlLayout& b) {
     if (!a.parent || !b.parent) return a.parent == b.parent;
     return std::strcmp(a.parent, b.parent) == 0;
 }
@@ -107,7 +107,7 @@ bool is_shown_and_enabled(HWND control) {
 std::vector<HWND> tab_order(const WindowData& data) {
     std::vector<HWND> order;
     for (std::size_t i = data.controls.size(); i-- > 0;) {
-        if (takes_tab_stop(data.spec->controls[i]) && is_shown_and_enabled(data.controls[i])) {
+        if (takes_tab_stop(data.layout->controls[i]) && is_shown_and_enabled(data.controls[i])) {
             order.push_back(data.controls[i]);
         }
     }
@@ -150,15 +150,15 @@ void move_focus(HWND window, const WindowData& data, bool backward) {
 // The answer to a control's colour message: black text on its kind's background; zero leaves
 // the control to the default colours.
 LRESULT control_colours(const WindowData& data, HDC dc, HWND control) {
-    const ControlSpec* spec = spec_of(data, control);
-    if (!spec) return 0;
+    const ControlLayout* layout = layout_of(data, control);
+    if (!layout) return 0;
     bool white = false;
-    switch (spec->kind) {
+    switch (layout->kind) {
         case ControlKind::edit_box:
             white = true;
             break;
         case ControlKind::check_box:
-            white = spec->white_background;
+            white = layout->white_background;
             break;
         case ControlKind::group_box:
             break;
@@ -206,10 +206,10 @@ LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lp
             break;
         case WM_COMMAND:
             if (HIWORD(wparam) == BN_CLICKED && lparam) {
-                const ControlSpec* clicked = spec_of(*data, reinterpret_cast<HWND>(lparam));
+                const ControlLayout* clicked = layout_of(*data, reinterpret_cast<HWND>(lparam));
                 if (clicked && (clicked->kind == ControlKind::button ||
                                 clicked->kind == ControlKind::check_box)) {
-                    data->events->control_clicked(data->spec->window, *clicked);
+                    data->events->control_clicked(data->layout->window, *clicked);
                 }
                 return 0;
             }
@@ -225,7 +225,7 @@ LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lp
             return 0;
         case WM_NCDESTROY: {
             WindowEvents* events = data->events;
-            const Window which = data->spec->window;
+            const Window which = data->layout->window;
             SetWindowLongPtrW(window, GWLP_USERDATA, 0);
             delete data;
             events->window_destroyed(which, window);
@@ -265,18 +265,18 @@ LRESULT CALLBACK group_box_proc(HWND box, UINT message, WPARAM wparam, LPARAM lp
 void paint_label(HWND label) {
     PAINTSTRUCT paint;
     const HDC dc = BeginPaint(label, &paint);
-    const auto* spec =
-        reinterpret_cast<const ControlSpec*>(GetWindowLongPtrW(label, kLabelSpecSlot));
+    const auto* layout =
+        reinterpret_cast<const ControlLayout*>(GetWindowLongPtrW(label, kLabelLayoutSlot));
     const int length = GetWindowTextLengthW(label);
-    if (spec && length > 0) {
+    if (layout && length > 0) {
         std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
         text.resize(static_cast<std::size_t>(GetWindowTextW(label, text.data(), length + 1)));
         const auto font = reinterpret_cast<HFONT>(GetWindowLongPtrW(label, kLabelFontSlot));
         const HGDIOBJ old_font = font ? SelectObject(dc, font) : nullptr;
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, kBlack);
-        UINT flags = DT_NOCLIP | DT_VCENTER | (spec->wraps ? DT_WORDBREAK : DT_SINGLELINE);
-        switch (spec->align) {
+        UINT flags = DT_NOCLIP | DT_VCENTER | (layout->wraps ? DT_WORDBREAK : DT_SINGLELINE);
+        switch (layout->align) {
             case TextAlign::left:
                 flags |= DT_LEFT;
                 break;
@@ -299,7 +299,7 @@ LRESULT CALLBACK label_proc(HWND label, UINT message, WPARAM wparam, LPARAM lpar
     switch (message) {
         case WM_NCCREATE: {
             const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lparam);
-            SetWindowLongPtrW(label, kLabelSpecSlot,
+            SetWindowLongPtrW(label, kLabelLayoutSlot,
                               reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
             break;
         }
@@ -347,7 +347,7 @@ struct NativeKind {
     DWORD ex_style;
 };
 
-NativeKind native_kind(const ControlSpec& control) {
+NativeKind native_kind(const ControlLayout& control) {
     DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (takes_tab_stop(control) ? WS_TABSTOP : 0);
     switch (control.kind) {
         case ControlKind::check_box:
@@ -365,12 +365,12 @@ NativeKind native_kind(const ControlSpec& control) {
     return {L"STATIC", style, 0};
 }
 
-HWND make_control(HWND window, const WindowData& data, const ControlSpec& control) {
+HWND make_control(HWND window, const WindowData& data, const ControlLayout& control) {
     HWND parent = window;
     if (control.parent) {
-        const ControlSpec* group = find_control(*data.spec, control.parent);
+        const ControlLayout* group = find_control(*data.layout, control.parent);
         if (!group) return nullptr;
-        parent = data.controls[index_of(*data.spec, *group)];
+        parent = data.controls[index_of(*data.layout, *group)];
         if (!parent) return nullptr;
     }
     const NativeKind kind = native_kind(control);
@@ -379,7 +379,7 @@ HWND make_control(HWND window, const WindowData& data, const ControlSpec& contro
         kind.ex_style, kind.window_class, caption.c_str(), kind.style, control.place.left,
         control.place.top, control.place.width, control.place.height, parent,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), program_instance(),
-        control.kind == ControlKind::label ? const_cast<ControlSpec*>(&control) : nullptr);
+        control.kind == ControlKind::label ? const_cast<ControlLayout*>(&control) : nullptr);
     if (!made) return nullptr;
 
     SendMessageW(made, WM_SETFONT,
@@ -407,7 +407,7 @@ HWND make_control(HWND window, const WindowData& data, const ControlSpec& contro
 // Controls are made hidden in list order, except that a group box comes before the controls
 // inside it, which the list may name earlier.
 bool make_controls(HWND window, WindowData& data) {
-    const std::vector<ControlSpec>& controls = data.spec->controls;
+    const std::vector<ControlLayout>& controls = data.layout->controls;
     for (const bool inside_group : {false, true}) {
         for (std::size_t i = 0; i < controls.size(); ++i) {
             if ((controls[i].parent != nullptr) != inside_group) continue;
@@ -420,7 +420,7 @@ bool make_controls(HWND window, WindowData& data) {
 
 // An earlier control lies above a later one with the same parent.
 void stack_controls(const WindowData& data) {
-    const std::vector<ControlSpec>& controls = data.spec->controls;
+    const std::vector<ControlLayout>& controls = data.layout->controls;
     for (std::size_t i = 0; i < controls.size(); ++i) {
         HWND above = HWND_TOP;
         for (std::size_t j = i; j-- > 0;) {
@@ -462,33 +462,33 @@ BOOL CALLBACK redraw_where_overlapping(HWND window, LPARAM area) {
 
 }  // namespace
 
-HWND make_window(const WindowSpec& spec, HWND owner, WindowEvents& events) {
+HWND make_window(const WindowLayout& layout, HWND owner, WindowEvents& events) {
     if (!register_classes()) return nullptr;
 
     WindowData model;
-    model.spec = &spec;
+    model.layout = &layout;
     model.events = &events;
-    model.controls.assign(spec.controls.size(), nullptr);
+    model.controls.assign(layout.controls.size(), nullptr);
 
     DWORD style = WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     if (owner) style |= WS_POPUP;
-    const int left = (GetSystemMetrics(SM_CXSCREEN) - spec.width) / 2;
-    const int top = (GetSystemMetrics(SM_CYSCREEN) - spec.height) / 2;
-    const std::wstring title = to_windows_text(spec.title);
+    const int left = (GetSystemMetrics(SM_CXSCREEN) - layout.width) / 2;
+    const int top = (GetSystemMetrics(SM_CYSCREEN) - layout.height) / 2;
+    const std::wstring title = to_windows_text(layout.title);
     const HWND window =
-        CreateWindowExW(0, kWindowClass, title.c_str(), style, left, top, spec.width, spec.height,
-                        owner, nullptr, program_instance(), &model);
+        CreateWindowExW(0, kWindowClass, title.c_str(), style, left, top, layout.width,
+                        layout.height, owner, nullptr, program_instance(), &model);
     if (!window) return nullptr;
 
     RECT outer;
     GetWindowRect(window, &outer);
-    if (outer.right - outer.left != spec.width || outer.bottom - outer.top != spec.height) {
-        MoveWindow(window, outer.left, outer.top, spec.width, spec.height, FALSE);
+    if (outer.right - outer.left != layout.width || outer.bottom - outer.top != layout.height) {
+        MoveWindow(window, outer.left, outer.top, layout.width, layout.height, FALSE);
     }
     set_icons(window);
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
                  FALSE);
-    if (spec.always_on_top) {
+    if (layout.always_on_top) {
         SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
 
@@ -498,8 +498,8 @@ HWND make_window(const WindowSpec& spec, HWND owner, WindowEvents& events) {
         return nullptr;
     }
     stack_controls(data);
-    for (std::size_t i = 0; i < spec.controls.size(); ++i) {
-        if (spec.controls[i].visible) ShowWindow(data.controls[i], SW_SHOWNA);
+    for (std::size_t i = 0; i < layout.controls.size(); ++i) {
+        if (layout.controls[i].visible) ShowWindow(data.controls[i], SW_SHOWNA);
     }
     return window;
 }
@@ -507,9 +507,9 @@ HWND make_window(const WindowSpec& spec, HWND owner, WindowEvents& events) {
 ControlHandle find_control(HWND window, const AnsiText& name) {
     const WindowData* data = data_of(window);
     if (!data) return {};
-    const ControlSpec* spec = find_control(*data->spec, name);
-    if (!spec) return {};
-    return {data->controls[index_of(*data->spec, *spec)], spec};
+    const ControlLayout* layout = find_control(*data->layout, name);
+    if (!layout) return {};
+    return {data->controls[index_of(*data->layout, *layout)], layout};
 }
 
 void redraw_under_label(HWND label) {

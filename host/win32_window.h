@@ -10,7 +10,7 @@ namespace qp {
 class WindowEvents {
   public:
     // A button or check box reported a click; a check box shows its new mark already.
-    virtual void control_clicked(Window window, const ControlSpec& control) = 0;
+    virtual void control_clicked(Window window, const ControlLayout& control) = 0;
     // The window is gone: closed, or destroyed together with its owner.
     virtual void window_destroyed(Window window, HWND handle) = 0;
 
@@ -22,12 +22,12 @@ class WindowEvents {
 // owned by owner (or a top-level window of its own), topmost when the table says so, every
 // control whose flag is on shown. The window itself is left hidden. Null when the platform
 // cannot make it.
-HWND make_window(const WindowSpec& spec, HWND owner, WindowEvents& events);
+HWND make_window(const WindowLayout& layout, HWND owner, WindowEvents& events);
 
 // A control of one of the program's windows, found by its name; both null when there is none.
 struct ControlHandle {
     HWND handle = nullptr;
-    const ControlSpec* spec = nullptr;
+    const ControlLayout* layout = nullptr;
 };
 ControlHandle find_control(HWND window, const AnsiText& name);
 

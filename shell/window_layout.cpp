@@ -8,65 +8,69 @@ constexpr int kBold = 700;
 
 // One maker per kind keeps the tables below to the columns that differ between controls.
 
-ControlSpec control(int id, const char* name, ControlKind kind, const char* parent, Place place,
-                    const char* caption, int font_height) {
-    ControlSpec spec;
-    spec.id = id;
-    spec.name = name;
-    spec.kind = kind;
-    spec.parent = parent;
-    spec.place = place;
-    spec.caption = caption;
-    spec.font_height = font_height;
-    return spec;
+ControlLayout control(int id, const char* name, ControlKind kind, const char* parent, Place place,
+                      const char* caption, int font_height) {
+    ControlLayout layout;
+    layout.id = id;
+    layout.name = name;
+    layout.kind = kind;
+    layout.parent = parent;
+    layout.place = place;
+    layout.caption = caption;
+    layout.font_height = font_height;
+    return layout;
 }
 
-ControlSpec check_box(int id, const char* name, const char* parent, Place place,
-                      const char* caption, int font_height, bool white_background = false) {
-    ControlSpec spec =
+ControlLayout check_box(int id, const char* name, const char* parent, Place place,
+                        const char* caption, int font_height, bool white_background = false) {
+    ControlLayout layout =
         control(id, name, ControlKind::check_box, parent, place, caption, font_height);
-    spec.checked = true;
-    spec.white_background = white_background;
-    return spec;
+    layout.checked = true;
+    layout.white_background = white_background;
+    return layout;
 }
 
-ControlSpec button(int id, const char* name, const char* parent, Place place, const char* caption,
-                   int font_height, int font_weight = kNormal, bool visible = true) {
-    ControlSpec spec = control(id, name, ControlKind::button, parent, place, caption, font_height);
-    spec.font_weight = font_weight;
-    spec.visible = visible;
-    spec.align = TextAlign::center;
-    return spec;
+ControlLayout button(int id, const char* name, const char* parent, Place place, const char* caption,
+                     int font_height, int font_weight = kNormal, bool visible = true) {
+    ControlLayout layout =
+        control(id, name, ControlKind::button, parent, place, caption, font_height);
+    layout.font_weight = font_weight;
+    layout.visible = visible;
+    layout.align = TextAlign::center;
+    return layout;
 }
 
-ControlSpec edit_box(int id, const char* name, const char* parent, Place place, const char* text,
-                     int font_height, bool read_only = false) {
-    ControlSpec spec = control(id, name, ControlKind::edit_box, parent, place, text, font_height);
-    spec.read_only = read_only;
-    return spec;
+ControlLayout edit_box(int id, const char* name, const char* parent, Place place, const char* text,
+                       int font_height, bool read_only = false) {
+    ControlLayout layout =
+        control(id, name, ControlKind::edit_box, parent, place, text, font_height);
+    layout.read_only = read_only;
+    return layout;
 }
 
-ControlSpec group_box(int id, const char* name, Place place, const char* caption, int font_height) {
-    ControlSpec spec =
+ControlLayout group_box(int id, const char* name, Place place, const char* caption,
+                        int font_height) {
+    ControlLayout layout =
         control(id, name, ControlKind::group_box, nullptr, place, caption, font_height);
-    spec.align = TextAlign::center;
-    return spec;
+    layout.align = TextAlign::center;
+    return layout;
 }
 
-ControlSpec label(int id, const char* name, const char* parent, Place place, const char* caption,
-                  int font_height, TextAlign align, bool wraps = false) {
-    ControlSpec spec = control(id, name, ControlKind::label, parent, place, caption, font_height);
-    spec.align = align;
-    spec.wraps = wraps;
-    return spec;
+ControlLayout label(int id, const char* name, const char* parent, Place place, const char* caption,
+                    int font_height, TextAlign align, bool wraps = false) {
+    ControlLayout layout =
+        control(id, name, ControlKind::label, parent, place, caption, font_height);
+    layout.align = align;
+    layout.wraps = wraps;
+    return layout;
 }
 
 }  // namespace
 
 const char* const kControlFontFace = "微软雅黑";
 
-const WindowSpec& main_window_spec() {
-    static const WindowSpec spec{
+const WindowLayout& main_window_layout() {
+    static const WindowLayout layout{
         Window::main,
         "Quorvel-Pellamor-版本1.2",
         696,
@@ -100,11 +104,11 @@ const WindowSpec& main_window_spec() {
             label(1020, "透明标签2", "分组框1", {37, 96, 41, 20}, "链接：", 12, TextAlign::center),
         },
     };
-    return spec;
+    return layout;
 }
 
-const WindowSpec& help_window_spec() {
-    static const WindowSpec spec{
+const WindowLayout& help_window_layout() {
+    static const WindowLayout layout{
         Window::help,
         "使用说明：",
         406,
@@ -115,21 +119,21 @@ const WindowSpec& help_window_spec() {
                   /*wraps=*/true),
         },
     };
-    return spec;
+    return layout;
 }
 
-const WindowSpec& window_spec(Window window) {
-    return window == Window::main ? main_window_spec() : help_window_spec();
+const WindowLayout& window_layout(Window window) {
+    return window == Window::main ? main_window_layout() : help_window_layout();
 }
 
-const ControlSpec* find_control(const WindowSpec& window, const AnsiText& name) {
-    for (const ControlSpec& control : window.controls) {
+const ControlLayout* find_control(const WindowLayout& window, const AnsiText& name) {
+    for (const ControlLayout& control : window.controls) {
         if (AnsiText(control.name) == name) return &control;
     }
     return nullptr;
 }
 
-bool takes_tab_stop(const ControlSpec& control) {
+bool takes_tab_stop(const ControlLayout& control) {
     return control.kind == ControlKind::check_box || control.kind == ControlKind::button ||
            control.kind == ControlKind::edit_box;
 }

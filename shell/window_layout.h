@@ -18,7 +18,7 @@ struct Place {
     int height;
 };
 
-struct ControlSpec {
+struct ControlLayout {
     int id = 0;             // fixed, so that automation and accessibility tools can find it
     const char* name = "";  // the control's name in its window
     ControlKind kind = ControlKind::label;
@@ -35,26 +35,26 @@ struct ControlSpec {
     bool wraps = false;                 // label: broken into lines at its width, from the top
 };
 
-struct WindowSpec {
+struct WindowLayout {
     Window window;
     const char* title;
     int width;  // outer size, frame and title bar included
     int height;
     bool always_on_top;
-    std::vector<ControlSpec> controls;  // stacking order: an earlier sibling lies above a later
+    std::vector<ControlLayout> controls;  // stacking order: an earlier sibling lies above a later
 };
 
 // Face of every control font; platforms without it fall back to their CJK font.
 extern const char* const kControlFontFace;
 
-const WindowSpec& main_window_spec();
-const WindowSpec& help_window_spec();
-const WindowSpec& window_spec(Window window);
+const WindowLayout& main_window_layout();
+const WindowLayout& help_window_layout();
+const WindowLayout& window_layout(Window window);
 
 // The control with that name in the window, or nullptr.
-const ControlSpec* find_control(const WindowSpec& window, const AnsiText& name);
+const ControlLayout* find_control(const WindowLayout& window, const AnsiText& name);
 
 // Whether Tab visits the control: check boxes, buttons and edit boxes do.
-bool takes_tab_stop(const ControlSpec& control);
+bool takes_tab_stop(const ControlLayout& control);
 
 }  // namespace qp
