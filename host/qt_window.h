@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QFont>
+#include <QIcon>
+#include <QPoint>
+#include <QPointer>
+#include <QSize>
+#include <QWidget>
+#include <vector>
+
+#include "shell/window_layout.h"
+
+namespace qp {
+
+class TableWindow;
+
+// What the windows report to the program.
+class WindowEvents {
+  public:
+    // A button or check box reported a click; a check box shows its new mark already.
+    virtual void control_clicked(Window window, const ControlLayout& control) = 0;
+    // The window has been closed and deletes itself, and the windows it owns, a moment later.
+    virtual void window_closed(Window window, const TableWindow* closed) = 0;
+
+  protected:
+    virtual ~WindowEvents() = default;
+};
+
+// One of the system's windows, made with all its controls from its table: each control at its
+// place, with its caption, font and start state, stacked and visited with Tab in the table's
+// order. Centred on the primary screen, owned by owner when one is given (then it stays in
+// front of it and goes with it), staying on top when the table says so. Esc closes it, a press
+// on its background or on a group box outside its controls moves it, and the windows it owns
+// hide while it is minimized. It deletes itself once closed. Made hidden.
+class TableWindow final : public QWidget {
+  public:
+    TableWindow(const WindowLayout& layout, QWidget* owner, WindowEvents& events);
+
+    const WindowLayout& layout() const { return layout_; }
+
+    // A control and its row of the table; both null when the window has no such control.
+    struct Control {
+        QWidget* widget = nullptr;
+        const ControlLayout* layout = nullptr;
+    };
+    Control control(const AnsiText& name) const;
+
+    // Keeps the window above ordinary windows, or stacks it normally, while it stays where
+    // it is: neither shown, moved nor activated.
+    void set_stays_on_top(bool on);
+
+  protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QWidget* make_control(const ControlLayout& control);
+    void arrange_controls();
+    // Moving the window by its background: by the window manager where there is one.
+    bool drag(QMouseEvent* event);
+
+    const WindowLayout& layout_;
+    WindowEvents& events_;
+    std::vector<QWidget*> controls_;  // in the order of layout_.controls
+    bool dragging_ = false;
+    QPoint drag_offset_;                           // from the window's corner to the pointer
+    std::vector<QPointer<QWidget>> hidden_owned_;  // owned windows hidden by minimizing
+};
+
+// The client area: the table's outer size less the frame of a Windows dialog (3 pixel borders
+// and a 19 pixel caption), so that the controls have the room they have on Windows; the
+// desktop adds its own frame around it.
+QSize client_size(const WindowLayout& layout);
+
+// Where the frame's top-left corner goes for a window of the table's outer size centred on the
+// primary screen, each half rounded toward zero.
+QPoint centred_position(const WindowLayout& layout);
+
+// The face of the control fonts, falling back to the system's simplified-Chinese sans-serif
+// face where it is missing; height is the character height in pixels.
+QFont control_font(int height, int weight);
+
+// The program's icon in every size that it is drawn in.
+QIcon application_icon();
+
+}  // namespace qp

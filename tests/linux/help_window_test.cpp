@@ -1,0 +1,114 @@
+// The help window of the two " ？" buttons on Qt: one window at most, owned by the main window,
+// centred at every opening, closed by Esc alone.
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+
+#include "tests/linux/host_fixture.h"
+
+namespace qp::qt_test {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+const QString kShareUsage =
+    u"先把你需要打开的『有密码的』网盘地址复制到电脑剪切板，然后点击\"有密码网盘\"按钮，即可直接打开网盘地址，同时自动复制里面的密码到电脑剪切板，只需要ctrl+v粘贴即可，此软件的价值是省略了一些多余的步骤，如此而已。"_s;
+const QString kLinkUsage =
+    u"先把你需要打开的『无密码网址』复制到电脑剪切板，然后点击\"无密码网址\"按钮，即可直接打开网盘地址此软件的价值是省略了打开浏览器、粘贴网址、按回车键等一些多余的步骤，如此而已。"_s;
+
+QPoint expected_centre(int width, int height) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return {(screen.width() - width) / 2, (screen.height() - height) / 2};
+}
+
+}  // namespace
+
+class HelpWindowTest : public QObject {
+    Q_OBJECT
+
+    HostFixture f;
+
+    QString help_text() const {
+        const auto* label = qobject_cast<const QLabel*>(f.widget({Window::help, "透明标签1"}));
+        return label ? label->text() : QString();
+    }
+
+  private slots:
+    void init() { QVERIFY(f.start()); }
+    void cleanup() { f.stop(); }
+
+    void bothButtonsShowTheirTextsInOneCentredOwnedWindow() {
+        QVERIFY(f.click("按钮1"));
+        TableWindow* help = f.help();
+        QVERIFY(help);
+        QCOMPARE(help_text(), kShareUsage);
+        QCOMPARE(help->windowTitle(), u"使用说明："_s);
+        QCOMPARE(help->pos(), expected_centre(406, 216));
+        QCOMPARE(help->parentWidget(), f.main());
+        QVERIFY(!help->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QTRY_COMPARE(QApplication::activeWindow(), help);
+        const auto* label = qobject_cast<const QLabel*>(f.widget({Window::help, "透明标签1"}));
+        QVERIFY(label->wordWrap());
+        QCOMPARE(label->geometry(), QRect(24, 16, 312, 128));
+
+        QVERIFY(f.click("按钮2"));
+        QCOMPARE(f.help(), help);
+        QCOMPARE(help_text(), kLinkUsage);
+        int owned_windows = 0;
+        for (const QWidget* child : f.main()->findChildren<QWidget*>()) {
+            owned_windows += child->isWindow() ? 1 : 0;
+        }
+        QCOMPARE(owned_windows, 1);
+        // The main window goes on working meanwhile.
+        QVERIFY(f.click("按钮336"));
+        QCOMPARE(f.text_of("编辑框3"), QString());
+    }
+
+    void buttonRestoresAMinimizedHelpWindowAndLeavesAMovedOneWhereItIs() {
+        QVERIFY(f.click("按钮1"));
+        TableWindow* help = f.help();
+        help->showMinimized();
+        QVERIFY(help->isMinimized());
+        QVERIFY(f.click("按钮2"));
+        QCOMPARE(f.help(), help);
+        QVERIFY(!help->isMinimized());
+        QCOMPARE(help_text(), kLinkUsage);
+
+        help->move(10, 20);
+        QVERIFY(f.click("按钮1"));
+        QCOMPARE(help->pos(), QPoint(10, 20));
+        QCOMPARE(help_text(), kShareUsage);
+    }
+
+    void escClosesOnlyTheHelpWindowAndTheNextOneIsCentredAgain() {
+        QVERIFY(f.click("按钮2"));
+        f.help()->move(10, 20);
+        QTRY_COMPARE(QApplication::activeWindow(), f.help());
+        f.key(Window::help, Qt::Key_Escape);
+        QVERIFY(!f.help());
+        QVERIFY(f.main() && f.main()->isVisible());
+
+        QVERIFY(f.click("按钮1"));
+        QVERIFY(f.help());
+        QCOMPARE(help_text(), kShareUsage);
+        QCOMPARE(f.help()->pos(), expected_centre(406, 216));
+    }
+
+    void minimizingTheMainWindowHidesTheHelpWindowUntilItIsRestored() {
+        QVERIFY(f.click("按钮1"));
+        f.host().minimize_main_window();
+        QVERIFY(f.main()->isMinimized());
+        QVERIFY(!f.help()->isVisible());
+        f.host().minimize_main_window();  // minimized already: nothing changes
+        QVERIFY(f.main()->isMinimized());
+        f.main()->showNormal();
+        QVERIFY(f.help()->isVisible());
+        QCOMPARE(help_text(), kShareUsage);
+    }
+};
+
+}  // namespace qp::qt_test
+
+QTEST_MAIN(qp::qt_test::HelpWindowTest)
+#include "help_window_test.moc"
