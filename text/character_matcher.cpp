@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "text/lead_byte.h"
+#include "text/prefetch.h"
 
 namespace qp {
 namespace {
@@ -39,6 +40,7 @@ std::size_t CharacterMatcher::next(std::string_view text, std::size_t from) cons
     std::size_t boundary = from;  // a character start at or before every candidate to come
     for (std::size_t i = from; i < text.size(); ++i) {
         if (matched == 0 && skip_to_first_byte_) {
+            prefetch_ahead(text, i);
             const void* first = std::memchr(text.data() + i, needle_[0], text.size() - i);
             if (first == nullptr) return npos;
             i = static_cast<std::size_t>(static_cast<const char*>(first) - text.data());
