@@ -4,6 +4,10 @@
 
 namespace qp {
 
+const char* const fatal_error::window_not_open = "程序内部错误：要用的窗口没有打开。";
+const char* const fatal_error::no_such_control = "程序内部错误：窗口里没有要用的控件。";
+const char* const fatal_error::not_a_check_box = "程序内部错误：要用的控件不是选择框。";
+
 void HostOperations::open_url(const AnsiText& url) {
     if (const std::optional<AnsiText> address = web_address_for_shell(url)) shell_open(*address);
 }

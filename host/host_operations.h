@@ -28,6 +28,13 @@ constexpr int plain = 0;         // one OK button, no icon
 constexpr int information = 64;  // one OK button and the information icon
 }  // namespace message_style
 
+// What a backend shows before it ends the program on one of those programming errors.
+namespace fatal_error {
+extern const char* const window_not_open;
+extern const char* const no_such_control;
+extern const char* const not_a_check_box;
+}  // namespace fatal_error
+
 // The one interface through which the logic reaches the platform. Every call happens on the
 // user-interface thread and returns after its effect has taken place (open_url excepted).
 // Texts cross it as code-page-936 bytes.

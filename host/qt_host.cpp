@@ -90,7 +90,7 @@ void QtHost::show_message(const AnsiText& text, int style, const AnsiText& title
 
 NativeHandle QtHost::get_window_handle(Window window) {
     TableWindow* open = this->window(window);
-    if (!open) end_with_error("程序内部错误：要用的窗口没有打开。");
+    if (!open) end_with_error(fatal_error::window_not_open);
     return static_cast<QWidget*>(open);
 }
 
@@ -169,7 +169,7 @@ void QtHost::set_control_text(const ControlRef& control, const AnsiText& text) {
 bool QtHost::is_checked(const ControlRef& check_box) {
     const TableWindow::Control found = control(check_box);
     if (found.layout->kind != ControlKind::check_box) {
-        end_with_error("程序内部错误：要读的控件不是选择框。");
+        end_with_error(fatal_error::not_a_check_box);
     }
     return static_cast<QAbstractButton*>(found.widget)->isChecked();
 }
@@ -177,7 +177,7 @@ bool QtHost::is_checked(const ControlRef& check_box) {
 void QtHost::set_checked(const ControlRef& check_box, bool checked) {
     const TableWindow::Control found = control(check_box);
     if (found.layout->kind != ControlKind::check_box) {
-        end_with_error("程序内部错误：要设的控件不是选择框。");
+        end_with_error(fatal_error::not_a_check_box);
     }
     // Reports no click, so that no command runs.
     static_cast<QAbstractButton*>(found.widget)->setChecked(checked);
@@ -203,9 +203,9 @@ void QtHost::window_closed(Window window, const TableWindow* closed) {
 
 TableWindow::Control QtHost::control(const ControlRef& control) {
     const TableWindow* open = window(control.window);
-    if (!open) end_with_error("程序内部错误：要用的窗口没有打开。");
+    if (!open) end_with_error(fatal_error::window_not_open);
     const TableWindow::Control found = open->control(control.name);
-    if (!found.widget) end_with_error("程序内部错误：窗口里没有要用的控件。");
+    if (!found.widget) end_with_error(fatal_error::no_such_control);
     return found;
 }
 

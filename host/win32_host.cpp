@@ -77,7 +77,7 @@ void Win32Host::show_message(const AnsiText& text, int style, const AnsiText& ti
 
 NativeHandle Win32Host::get_window_handle(Window window) {
     const HWND handle = open_handle(window);
-    if (!handle) end_with_error("程序内部错误：要用的窗口没有打开。");
+    if (!handle) end_with_error(fatal_error::window_not_open);
     return handle;
 }
 
@@ -168,9 +168,9 @@ HWND Win32Host::open_handle(Window window) {
 
 ControlHandle Win32Host::control_handle(const ControlRef& control) {
     const HWND window = open_handle(control.window);
-    if (!window) end_with_error("程序内部错误：要用的窗口没有打开。");
+    if (!window) end_with_error(fatal_error::window_not_open);
     const ControlHandle found = find_control(window, control.name);
-    if (!found.handle) end_with_error("程序内部错误：窗口里没有要用的控件。");
+    if (!found.handle) end_with_error(fatal_error::no_such_control);
     return found;
 }
 
