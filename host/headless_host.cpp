@@ -6,78 +6,51 @@
 
 namespace qp {
 
+// Fields in order: kind, window, control, text, title, style, owner, flag.
+
 Effect Effect::control_text(const ControlRef& control, const AnsiText& text) {
-    Effect e{Kind::control_text};
-    e.window = control.window;
-    e.control = control.name;
-    e.text = text;
-    return e;
+    return {Kind::control_text, control.window, control.name, text};
 }
 
 Effect Effect::checked(const ControlRef& control, bool on) {
-    Effect e{Kind::checked};
-    e.window = control.window;
-    e.control = control.name;
-    e.flag = on;
-    return e;
+    return {Kind::checked, control.window, control.name, {}, {}, 0, nullptr, on};
 }
 
 Effect Effect::visibility(const ControlRef& control, bool visible) {
-    Effect e{Kind::visibility};
-    e.window = control.window;
-    e.control = control.name;
-    e.flag = visible;
-    return e;
+    return {Kind::visibility, control.window, control.name, {}, {}, 0, nullptr, visible};
 }
 
 Effect Effect::url_opened(const AnsiText& address) {
-    Effect e{Kind::url_opened};
-    e.text = address;
-    return e;
+    return {Kind::url_opened, Window::main, {}, address};
 }
 
 Effect Effect::message_shown(const AnsiText& text, const AnsiText& title, int style,
                              NativeHandle owner) {
-    Effect e{Kind::message_shown};
-    e.text = text;
-    e.title = title;
-    e.style = style;
-    e.owner = owner;
-    return e;
+    return {Kind::message_shown, Window::main, {}, text, title, style, owner};
 }
 
 Effect Effect::clipboard_written(const AnsiText& text) {
-    Effect e{Kind::clipboard_written};
-    e.text = text;
-    return e;
+    return {Kind::clipboard_written, Window::main, {}, text};
 }
 
 Effect Effect::window_opened(Window window) {
-    Effect e{Kind::window_opened};
-    e.window = window;
-    return e;
+    return {Kind::window_opened, window};
 }
 
 Effect Effect::window_restored(Window window) {
-    Effect e{Kind::window_restored};
-    e.window = window;
-    return e;
+    return {Kind::window_restored, window};
 }
 
 Effect Effect::window_activated(Window window) {
-    Effect e{Kind::window_activated};
-    e.window = window;
-    return e;
+    return {Kind::window_activated, window};
 }
 
 Effect Effect::main_minimized() {
-    return Effect{Kind::main_minimized};
+    return {Kind::main_minimized};
 }
 
 Effect Effect::topmost(bool on) {
-    Effect e{Kind::topmost};
-    e.flag = on;
-    return e;
+    return {Kind::topmost, Window::main, {}, {}, {}, 0, nullptr, on};
 }
 
 bool operator==(const Effect& a, const Effect& b) {
