@@ -267,16 +267,29 @@ testing::AssertionResult Program::click_with_mouse(const Control& control) {
     if (const std::string why = unclickable(control, middle, &point); !why.empty()) {
         return failure("a mouse click on " + describe(control) + ": " + why);
     }
-    INPUT inputs[3] = {};
-    for (INPUT& input : inputs) input.type = INPUT_MOUSE;
-    inputs[0].mi.dx = MulDiv(point.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    inputs[0].mi.dy = MulDiv(point.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    if (SendInput(3, inputs, sizeof(INPUT)) != 3) {
-        return failure("a mouse click could not be sent: error " + std::to_string(GetLastError()));
+    // The pointer moves and presses through the X server, as a person's mouse does. Input sent
+    // from this process instead races with the crossing events that a window just shown under
+    // the old pointer made: Wine may handle those late and put the pointer back before the press.
+    const std::wstring done = L"Z:\\tmp\\qp-e2e-click-" + std::to_wstring(GetCurrentProcessId());
+    DeleteFileW(done.c_str());
+    std::wstring command = L"/bin/sh -c \"/usr/bin/xdotool mousemove " +
+                           std::to_wstring(point.x) + L" " + std::to_wstring(point.y) +
+                           L" click 1 && : >/tmp/qp-e2e-click-" +
+                           std::to_wstring(GetCurrentProcessId()) + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION shell{};
+    if (!CreateProcessW(L"Z:\\bin\\sh", command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        nullptr, &startup, &shell)) {
+        return failure("a mouse click could not be made: error " + std::to_string(GetLastError()));
     }
+    // A native process's handle tells nothing about its end under Wine: its file does.
+    CloseHandle(shell.hThread);
+    CloseHandle(shell.hProcess);
+    if (!eventually([&] { return GetFileAttributesW(done.c_str()) != INVALID_FILE_ATTRIBUTES; })) {
+        return failure("a mouse click through the X server did not complete (is xdotool there?)");
+    }
+    DeleteFileW(done.c_str());
     return testing::AssertionSuccess();
 }
 
