@@ -1,7 +1,6 @@
 #include "host/qt_host.h"
 
 #include <QAbstractButton>
-#include <QClipboard>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -11,7 +10,7 @@
 #include <cstdlib>
 
 #include "host/qt_text.h"
-#include "shell/click_bindings.h"
+#include "host/qt_timing.h"
 
 namespace qp {
 
@@ -58,17 +57,11 @@ QtHost::~QtHost() {
 }
 
 AnsiText QtHost::clipboard_get_text() {
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    return clipboard ? from_qt_text(clipboard->text(QClipboard::Clipboard)) : AnsiText{};
+    return clipboard_.text();
 }
 
 bool QtHost::clipboard_set_text(const AnsiText& text) {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    // Converted before the old content is given up: a failed conversion leaves it in place.
-    const QString characters = to_qt_text(text);
-    if (!clipboard || (!text.empty() && characters.isEmpty())) return false;
-    clipboard->setText(characters, QClipboard::Clipboard);
-    return true;
+    return clipboard_.set_text(text);
 }
 
 void QtHost::shell_open(const AnsiText& address) {
@@ -193,7 +186,9 @@ TableWindow* QtHost::window(Window window) const {
 }
 
 void QtHost::control_clicked(Window window, const ControlLayout& control) {
-    if (window == Window::main) run_click_command(*this, control.name);
+    if (window != Window::main) return;
+    clipboard_.start_click();
+    run_measured_click(*this, control.name);
 }
 
 void QtHost::window_closed(Window window, const TableWindow* closed) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "host/host_operations.h"
+#include "host/qt_clipboard.h"
 #include "host/qt_window.h"
 
 namespace qp {
@@ -56,6 +57,7 @@ class QtHost final : public HostOperations, private WindowEvents {
     TableWindow::Control control(const ControlRef& control);
 
     UrlOpener opener_;
+    QtClipboard clipboard_;
     QPointer<TableWindow> windows_[2];
 };
 

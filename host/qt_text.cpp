@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "host/qt_timing.h"
+
 namespace qp {
 namespace {
 
@@ -31,7 +33,7 @@ class Converter {
     std::string convert(std::string_view input, const std::string& substitute, Skip skip) {
         std::string output;
         output.reserve(input.size() * 3 / 2 + 16);
-        char buffer[4096];
+        char buffer[1 << 16];
         char* in = const_cast<char*>(input.data());
         std::size_t in_left = input.size();
         while (in_left > 0) {
@@ -66,6 +68,7 @@ std::size_t utf8_sequence_length(std::string_view text) {
 
 QString to_qt_text(const AnsiText& text) {
     if (text.empty()) return {};
+    const timing::Measure measure("to_qt_text");
     Converter converter(kUtf8, kTextCodePage);
     if (!converter.ok()) return {};
     const std::string utf8 = converter.convert(text.bytes(), "\xEF\xBF\xBD",  // U+FFFD
@@ -77,6 +80,7 @@ AnsiText from_qt_text(QStringView text) {
     const qsizetype zero = text.indexOf(QChar(u'\0'));
     if (zero >= 0) text = text.left(zero);
     if (text.isEmpty()) return {};
+    const timing::Measure measure("from_qt_text");
     Converter converter(kTextCodePage, kUtf8);
     if (!converter.ok()) return {};
     const QByteArray utf8 = text.toUtf8();

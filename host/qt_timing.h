@@ -1,0 +1,39 @@
+#pragma once
+
+#include "host/host_operations.h"
+
+namespace qp {
+
+// Where a click's time goes, for ./bench linux: in a build with QP_HOST_TIMING the program
+// writes one line to stderr after each click, with the wall-clock times of the click's start
+// and end and the time spent in each host operation and in each measured step beneath them.
+// Other builds measure nothing and write nothing.
+namespace timing {
+
+#ifdef QP_HOST_TIMING
+// Adds the time from its making to its end to what the current click spent on `what`.
+class Measure {
+  public:
+    explicit Measure(const char* what);
+    ~Measure();
+    Measure(const Measure&) = delete;
+    Measure& operator=(const Measure&) = delete;
+
+  private:
+    const char* what_;
+    long long started_ns_;
+};
+#else
+class Measure {
+  public:
+    explicit Measure(const char*) {}
+};
+#endif
+
+}  // namespace timing
+
+// Runs the command bound to a click on a main-window control; with QP_HOST_TIMING, through a
+// host that measures each operation, and writes the click's line.
+void run_measured_click(HostOperations& host, const AnsiText& control);
+
+}  // namespace qp
