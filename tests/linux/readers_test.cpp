@@ -92,6 +92,24 @@ class ReadersTest : public QObject {
         QVERIFY(f.boxes.empty());
     }
 
+    // The clipboard's text is read once per click: a click after another copy, or a reader
+    // after another, takes what is on the clipboard then.
+    void eachClickTakesTheClipboardAsItIsThen() {
+        QVERIFY(f.set_option("选择框2", false));
+        QVERIFY(f.set_option("选择框8", false));  // the message stays on the clipboard
+        f.copy(kBaiduMessage);
+        QVERIFY(f.click("按钮_百度盘"));
+        QCOMPARE(f.text_of("编辑框6"), u"a1b2"_s);
+        f.copy(kTianyiMessage);
+        QVERIFY(f.click("按钮_百度盘"));
+        QCOMPARE(f.text_of("编辑框4"), kTianyiMessage);
+        QCOMPARE(f.text_of("编辑框6"), u"x9k3"_s);
+        f.copy(u"请打开 "_s + kLanzou);
+        QVERIFY(f.click("按钮_搜一下1"));
+        QCOMPARE(f.opened, QStringList{kLanzou});
+        QCOMPARE(f.text_of("编辑框6"), u"x9k3"_s);
+    }
+
     void plainLinkOpensAndShowsTheAddressAndLeavesTheClipboard_data() {
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QString>("shown");
