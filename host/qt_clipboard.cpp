@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QString>
 
 #include "host/qt_text.h"
@@ -26,7 +27,11 @@ AnsiText QtClipboard::text() {
     QString characters;
     {
         const timing::Measure measure("clipboard transfer");
-        characters = clipboard->text(QClipboard::Clipboard);
+        // The owner's list of formats first, once: QClipboard::text() would ask for it again
+        // for each text format it tries, and an owner that does not answer would make the
+        // click wait Qt's whole timeout each time (15 s in all, measured, instead of 5 s).
+        const QMimeData* data = clipboard->mimeData(QClipboard::Clipboard);
+        if (data && !data->formats().isEmpty()) characters = data->text();
     }
     read_ = from_qt_text(characters);
     return *read_;
