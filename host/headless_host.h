@@ -103,11 +103,18 @@ class HeadlessHost : public HostOperations {
     bool is_shown(const ControlRef& control) const;
     bool mark_of(const ControlRef& control) const;
 
+    // The user's remembered choices, as a later start of the program finds them: preset them
+    // to start as after an earlier session.
+    bool stored_smart_reading() const { return stored_smart_reading_; }
+    void preset_stored_smart_reading(bool on) { stored_smart_reading_ = on; }
+
     const std::vector<Effect>& effects() const { return effects_; }
     void clear_effects() { effects_.clear(); }
 
   protected:
     void shell_open(const AnsiText& address) override;
+    bool load_smart_reading() override { return stored_smart_reading_; }
+    void store_smart_reading(bool on) override { stored_smart_reading_ = on; }
 
   private:
     struct ControlState {
@@ -134,6 +141,7 @@ class HeadlessHost : public HostOperations {
     AnsiText clipboard_;
     bool clipboard_busy_ = false;
     bool topmost_ = false;
+    bool stored_smart_reading_ = false;
     WindowState windows_[2];
     std::vector<Effect> effects_;
 };

@@ -12,4 +12,14 @@ void HostOperations::open_url(const AnsiText& url) {
     if (const std::optional<AnsiText> address = web_address_for_shell(url)) shell_open(*address);
 }
 
+bool HostOperations::smart_reading() {
+    if (!smart_reading_) smart_reading_ = load_smart_reading();
+    return *smart_reading_;
+}
+
+void HostOperations::set_smart_reading(bool on) {
+    store_smart_reading(on);
+    smart_reading_ = on;
+}
+
 }  // namespace qp

@@ -77,9 +77,21 @@ class HostOperations {
     virtual void set_checked(const ControlRef& check_box, bool checked) = 0;
     virtual void set_visible(const ControlRef& control, bool visible) = 0;
 
+    // The smart reading of share messages, which the user chooses in the extras menu. The
+    // choice is remembered for the user while it is on; turning it off removes what was kept,
+    // so a user who never turns it on leaves nothing behind.
+    bool smart_reading();
+    void set_smart_reading(bool on);
+
   protected:
     // Hands an address that open_url has vetted to the shell's "open".
     virtual void shell_open(const AnsiText& address) = 0;
+    // The remembered choice: whether one is kept; keep it (on) or remove it (off).
+    virtual bool load_smart_reading() = 0;
+    virtual void store_smart_reading(bool on) = 0;
+
+  private:
+    std::optional<bool> smart_reading_;  // read from the store at the first use
 };
 
 }  // namespace qp

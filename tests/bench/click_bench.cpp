@@ -6,6 +6,7 @@
 
 #include "extract/plain_link_reader.h"
 #include "extract/protected_share_reader.h"
+#include "extract/smart_readers.h"
 #include "host/headless_host.h"
 #include "tests/bench/memory_meter.h"
 #include "text/ideograph_filter.h"
@@ -80,6 +81,16 @@ void BM_PlainLink(benchmark::State& state) {
     run_click(state, plain_link_message(state.range(0)), /*open_and_copy=*/true, read_plain_link);
 }
 
+void BM_SmartShareOpenAndCopy(benchmark::State& state) {
+    run_click(state, share_message(state.range(0)), /*open_and_copy=*/true,
+              read_protected_share_smartly);
+}
+
+void BM_SmartPlainLink(benchmark::State& state) {
+    run_click(state, plain_link_message(state.range(0)), /*open_and_copy=*/true,
+              read_plain_link_smartly);
+}
+
 template <typename Primitive>
 void run_primitive(benchmark::State& state, const AnsiText& text, Primitive primitive) {
     for (auto _ : state) benchmark::DoNotOptimize(primitive(text));
@@ -111,6 +122,8 @@ void message_sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_ProtectedShareAllPasses)->Apply(message_sizes);
 BENCHMARK(BM_ProtectedShareOpenAndCopy)->Apply(message_sizes);
 BENCHMARK(BM_PlainLink)->Apply(message_sizes);
+BENCHMARK(BM_SmartShareOpenAndCopy)->Apply(message_sizes);
+BENCHMARK(BM_SmartPlainLink)->Apply(message_sizes);
 BENCHMARK(BM_TextFind)->Arg(256 * KiB)->Arg(16 * MiB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextReplace)->Arg(256 * KiB)->Arg(16 * MiB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextRemoveSpaces)->Arg(256 * KiB)->Arg(16 * MiB)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,37 @@
+#include "extract/smart_readers.h"
+
+#include "extract/smart_share_finder.h"
+#include "text/text_search.h"
+
+namespace qp {
+
+void read_protected_share_smartly(HostOperations& host) {
+    const AnsiText message = host.clipboard_get_text();
+    const std::optional<FoundShare> share = find_share(message);
+    if (!share) {
+        host.show_message("剪辑板里没有找到网盘链接", message_style::information, "提醒：",
+                          host.get_window_handle());
+        return;
+    }
+    host.set_control_text("编辑框4", text_replace(message, "\r\n"));
+    host.set_control_text("编辑框6", share->code);
+    host.set_control_text("编辑框5", share->link);
+    if (!host.is_checked("选择框8")) return;
+    host.open_url(share->link);
+    if (host.is_checked("选择框2")) host.minimize_main_window();
+    if (!share->code.empty()) host.clipboard_set_text(share->code);
+}
+
+void read_plain_link_smartly(HostOperations& host) {
+    const std::optional<AnsiText> address = find_first_address(host.clipboard_get_text());
+    if (!address) {
+        host.show_message("剪辑版没有网址", message_style::information, "提醒：",
+                          host.get_window_handle());
+        return;
+    }
+    host.open_url(*address);
+    if (host.is_checked("选择框2")) host.minimize_main_window();
+    host.set_control_text("编辑框3", *address);
+}
+
+}  // namespace qp

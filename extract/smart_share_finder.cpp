@@ -1,0 +1,481 @@
+#include "extract/smart_share_finder.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qp {
+namespace {
+
+using Bytes = std::string_view;
+
+// What a marker announces: a share's code, or an archive's password, which is never the code.
+enum class Announces { share_code, archive_password };
+
+struct Marker {
+    const char* text;
+    Announces announces;
+    bool english;  // a word of its own, any letter case, and a colon or "=" must follow it
+};
+
+// At one place the first marker that matches wins: longer ones come before those they hold,
+// so "提取密码" is not read as "密码" and "解压密码" is passed over whole.
+constexpr Marker kMarkers[] = {
+    {"解压密码", Announces::archive_password, false},
+    {"压缩包密码", Announces::archive_password, false},
+    {"压缩密码", Announces::archive_password, false},
+    {"解压码", Announces::archive_password, false},
+    {"提取密码", Announces::share_code, false},
+    {"访问密码", Announces::share_code, false},
+    {"分享密码", Announces::share_code, false},
+    {"提取码", Announces::share_code, false},
+    {"访问码", Announces::share_code, false},
+    {"验证码", Announces::share_code, false},
+    {"密码", Announces::share_code, false},
+    {"unzip password", Announces::archive_password, true},
+    {"extraction code", Announces::share_code, true},
+    {"password", Announces::share_code, true},
+    {"pwd", Announces::share_code, true},
+    {"code", Announces::share_code, true},
+};
+
+// What may stand between a marker and its code. "：", "＝" and "=" count as colons.
+constexpr const char* kColons[] = {":", "=", "：", "＝"};
+constexpr const char* kSeparators[] = {" ",  "\t", "\r", "\n", "(",  "[", "　",
+                                       "（", "【", "［", "「", "是", "为"};
+
+// Cloud-drive hosts, with their subdomains; a "*" stands for any letters within one name.
+constexpr const char* kShareHosts[] = {
+    "pan.baidu.com",    "yun.baidu.com",  "cloud.189.cn",     "lanzou*.com",   "ilanzou.com",
+    "aliyundrive.com",  "alipan.com",     "pan.quark.cn",     "123pan.com",    "123pan.cn",
+    "123684.com",       "123912.com",     "115.com",          "115cdn.com",    "anxia.com",
+    "share.weiyun.com", "pan.xunlei.com", "ctfile.com",       "yunpan.360.cn", "yunpan.cn",
+    "caiyun.139.com",   "yun.139.com",    "cowtransfer.com",  "drive.uc.cn",   "feijipan.com",
+    "pan.wo.cn",        "jianguoyun.com", "drive.google.com", "1drv.ms",       "onedrive.live.com",
+    "mega.nz",          "dropbox.com",
+};
+
+// Keys of an address's query whose value is the share's code; "p" only on a share host.
+struct QueryKey {
+    const char* key;
+    bool share_hosts_only;
+};
+constexpr QueryKey kQueryKeys[] = {{"pwd", false}, {"password", false}, {"p", true}};
+
+// Closing signs that end the sentence rather than the address.
+constexpr Bytes kTrailing = ".,;:!?]}'";
+
+constexpr std::size_t kShortestCode = 3;
+constexpr std::size_t kLongestCode = 12;
+constexpr std::size_t kBareCodeLength = 4;
+// A code given before its address: at most this much, and no letter or digit, between them.
+constexpr std::size_t kCodeFirstGap = 32;
+
+bool is_lead(char byte) {
+    return static_cast<unsigned char>(byte) >= 0x80;
+}
+bool is_letter(char byte) {
+    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
+}
+bool is_alnum(char byte) {
+    return is_letter(byte) || (byte >= '0' && byte <= '9');
+}
+bool is_host_char(char byte) {
+    return is_alnum(byte) || byte == '.' || byte == '-';
+}
+char folded(char byte) {
+    return (byte >= 'A' && byte <= 'Z') ? static_cast<char>(byte + 32) : byte;
+}
+
+// The bytes that cannot belong to an address as people paste it.
+bool ends_address(char byte) {
+    const auto value = static_cast<unsigned char>(byte);
+    return value <= 0x20 || value == 0x7F || value >= 0x80 || byte == '"' || byte == '<' ||
+           byte == '>';
+}
+
+bool starts_with(Bytes text, std::size_t at, Bytes prefix, bool ignore_case) {
+    if (text.size() - at < prefix.size()) return false;
+    for (std::size_t k = 0; k < prefix.size(); ++k) {
+        const char byte = text[at + k];
+        if ((ignore_case ? folded(byte) : byte) != prefix[k]) return false;
+    }
+    return true;
+}
+
+std::string lower(Bytes text) {
+    std::string result(text);
+    for (char& byte : result) byte = folded(byte);
+    return result;
+}
+
+// One name pattern against the host or one of its parent domains.
+bool host_matches(Bytes host, Bytes pattern) {
+    for (std::size_t from = 0;;) {
+        const Bytes tail = host.substr(from);
+        const std::size_t star = pattern.find('*');
+        if (star == Bytes::npos) {
+            if (tail == pattern) return true;
+        } else {
+            const Bytes before = pattern.substr(0, star);
+            const Bytes after = pattern.substr(star + 1);
+            if (tail.size() >= before.size() + after.size() &&
+                tail.substr(0, before.size()) == before &&
+                tail.substr(tail.size() - after.size()) == after) {
+                const Bytes middle =
+                    tail.substr(before.size(), tail.size() - before.size() - after.size());
+                bool letters = true;
+                for (const char byte : middle) letters = letters && is_letter(byte);
+                if (letters) return true;
+            }
+        }
+        from = host.find('.', from);
+        if (from == Bytes::npos) return false;
+        ++from;
+    }
+}
+
+bool is_share_host(Bytes host) {
+    const std::string name = lower(host);
+    for (const char* pattern : kShareHosts) {
+        if (host_matches(name, pattern)) return true;
+    }
+    return false;
+}
+
+// The host of an address that begins with a scheme, without a user or a port.
+Bytes host_of(Bytes link) {
+    const std::size_t begin = link.find("://") + 3;
+    std::size_t end = begin;
+    while (end < link.size() && link[end] != '/' && link[end] != '?' && link[end] != '#') ++end;
+    Bytes host = link.substr(begin, end - begin);
+    if (const std::size_t at = host.rfind('@'); at != Bytes::npos) host = host.substr(at + 1);
+    if (const std::size_t colon = host.find(':'); colon != Bytes::npos)
+        host = host.substr(0, colon);
+    return host;
+}
+
+int hex_value(char byte) {
+    if (byte >= '0' && byte <= '9') return byte - '0';
+    const char low = folded(byte);
+    if (low >= 'a' && low <= 'f') return low - 'a' + 10;
+    return -1;
+}
+
+int escaped_byte(Bytes text, std::size_t at) {
+    if (at + 3 > text.size() || text[at] != '%') return -1;
+    const int high = hex_value(text[at + 1]);
+    const int low = hex_value(text[at + 2]);
+    return (high < 0 || low < 0) ? -1 : high * 16 + low;
+}
+
+// Where percent-encoded text glued to the address begins: on a share host any non-ASCII byte,
+// since share addresses hold none; elsewhere only full-width punctuation in UTF-8 (EF BC, E3 80),
+// which opens a note such as "（访问码".
+std::size_t glued_encoded_text(Bytes link, bool share_host) {
+    for (std::size_t at = link.find('%'); at != Bytes::npos; at = link.find('%', at + 1)) {
+        const int first = escaped_byte(link, at);
+        if (first < 0x80) continue;
+        if (share_host) return at;
+        const int second = escaped_byte(link, at + 3);
+        if ((first == 0xEF && second == 0xBC) || (first == 0xE3 && second == 0x80)) return at;
+    }
+    return Bytes::npos;
+}
+
+// Drops the closing signs of the sentence; a ")" stays while the address opened one.
+Bytes without_trailing_signs(Bytes link, std::size_t keep) {
+    long open = 0;
+    for (const char byte : link) open += (byte == '(') - (byte == ')');
+    while (link.size() > keep) {
+        const char last = link.back();
+        if (last == ')' && open < 0) {
+            ++open;
+        } else if (kTrailing.find(last) == Bytes::npos) {
+            break;
+        }
+        link.remove_suffix(1);
+    }
+    return link;
+}
+
+// The run of 3 to 12 letters and digits at the place, followed by no further part of a word
+// or of a name (such as the "www" of "www.example.com"); empty otherwise.
+std::string code_at(Bytes text, std::size_t at, Bytes stop_bytes = {}) {
+    std::size_t end = at;
+    while (end < text.size() && is_alnum(text[end]) && end - at <= kLongestCode) ++end;
+    const std::size_t length = end - at;
+    if (length < kShortestCode || length > kLongestCode) return {};
+    if (end < text.size() && stop_bytes.find(text[end]) == Bytes::npos) {
+        const bool name_goes_on = Bytes("._-@/:").find(text[end]) != Bytes::npos &&
+                                  end + 1 < text.size() &&
+                                  (is_alnum(text[end + 1]) || text[end + 1] == '/');
+        if (name_goes_on) return {};
+    }
+    return std::string(text.substr(at, length));
+}
+
+struct Address {
+    std::size_t begin = 0;    // in the message
+    std::size_t end = 0;      // just past the last byte kept
+    std::size_t raw_end = 0;  // the first byte that could not belong to it
+    std::string link;
+    bool share_host = false;
+    std::string code;
+};
+
+struct MarkedCode {
+    std::size_t marker = 0;  // where its marker begins
+    std::size_t end = 0;     // just past the code
+    std::string code;
+};
+
+// The first bytes of the markers, in either letter case: most places begin no marker, and one
+// look at this table passes them over.
+constexpr std::array<bool, 256> marker_first_bytes() {
+    std::array<bool, 256> table{};
+    for (const Marker& marker : kMarkers) {
+        const auto first = static_cast<unsigned char>(marker.text[0]);
+        table[first] = true;
+        if (marker.english) table[first - 32] = true;
+    }
+    return table;
+}
+constexpr std::array<bool, 256> kMarkerFirstBytes = marker_first_bytes();
+
+bool starts_a_marker(char byte) {
+    return kMarkerFirstBytes[static_cast<unsigned char>(byte)];
+}
+
+class Scanner {
+  public:
+    explicit Scanner(Bytes text) : text_(text) {}
+
+    // Reads addresses and marked codes up to the end, or up to the first address.
+    void scan(bool first_address_only) {
+        std::size_t host_run_end = 0;  // addresses without scheme begin where a host name does
+        std::size_t at = 0;
+        while (at < text_.size()) {
+            ++steps_;
+            const char byte = text_[at];
+            // Chinese text, most of a long message, begins neither an address nor a marker.
+            if (is_lead(byte) && !starts_a_marker(byte)) {
+                at += 2;
+                continue;
+            }
+            if ((byte == 'h' || byte == 'H') && (starts_with(text_, at, "http://", true) ||
+                                                 starts_with(text_, at, "https://", true))) {
+                at = read_address(at, "");
+                if (first_address_only && !addresses_.empty()) return;
+                continue;
+            }
+            if (is_host_char(byte) && at >= host_run_end) {
+                host_run_end = at;
+                while (host_run_end < text_.size() && is_host_char(text_[host_run_end])) {
+                    ++host_run_end;
+                    ++steps_;
+                }
+                const bool name_then_path =
+                    host_run_end < text_.size() && text_[host_run_end] == '/' &&
+                    (at == 0 || Bytes("/@:").find(text_[at - 1]) == Bytes::npos);
+                steps_ += name_then_path ? host_run_end - at : 0;  // the names compared
+                if (name_then_path && is_share_host(text_.substr(at, host_run_end - at))) {
+                    at = read_address(at, "https://");
+                    if (first_address_only && !addresses_.empty()) return;
+                    continue;
+                }
+            }
+            if (!first_address_only) {
+                if (const std::size_t next = read_marker(at); next != at) {
+                    at = next;
+                    continue;
+                }
+            }
+            at += (is_lead(byte) && at + 1 < text_.size()) ? 2 : 1;
+        }
+    }
+
+    std::vector<Address>& addresses() { return addresses_; }
+    const std::vector<MarkedCode>& codes() const { return codes_; }
+    std::size_t steps() const { return steps_; }
+
+  private:
+    // Reads the address whose scheme (or host) begins at the place, and goes on after the
+    // bytes that could belong to it, also when they make no address (a scheme alone).
+    std::size_t read_address(std::size_t begin, Bytes added_scheme) {
+        std::size_t raw_end = begin;
+        while (raw_end < text_.size() && !ends_address(text_[raw_end])) {
+            ++raw_end;
+            ++steps_;
+        }
+        Bytes raw = text_.substr(begin, raw_end - begin);
+        std::string link(added_scheme);
+        std::size_t scheme_length = added_scheme.size();
+        if (added_scheme.empty()) {
+            scheme_length = raw.find("://") + 3;
+            link = lower(raw.substr(0, scheme_length));
+            raw.remove_prefix(scheme_length);
+        }
+        link += raw;
+        if (link.size() == scheme_length) return raw_end;
+        const bool share_host = is_share_host(host_of(link));
+        if (const std::size_t glued = glued_encoded_text(link, share_host); glued != Bytes::npos) {
+            link.resize(glued);
+        }
+        steps_ += link.size();
+        link.resize(without_trailing_signs(link, scheme_length).size());
+        if (link.size() == scheme_length || host_of(link).empty()) return raw_end;
+
+        Address address;
+        address.begin = begin;
+        address.end = begin + (link.size() - added_scheme.size());
+        address.raw_end = raw_end;
+        address.share_host = share_host;
+        address.code = query_code(link, share_host);
+        address.link = std::move(link);
+        addresses_.push_back(std::move(address));
+        return raw_end;
+    }
+
+    // The code that the address carries in its query, or empty.
+    static std::string query_code(Bytes link, bool share_host) {
+        std::size_t at = link.find('?');
+        while (at != Bytes::npos) {
+            ++at;
+            for (const QueryKey& key : kQueryKeys) {
+                const Bytes name = key.key;
+                if ((share_host || !key.share_hosts_only) && starts_with(link, at, name, true) &&
+                    at + name.size() < link.size() && link[at + name.size()] == '=') {
+                    if (std::string code = code_at(link, at + name.size() + 1, "&#");
+                        !code.empty()) {
+                        return code;
+                    }
+                }
+            }
+            at = link.find('&', at);
+        }
+        return {};
+    }
+
+    // Reads a marker at the place and the code after it; where to go on, or the place itself.
+    std::size_t read_marker(std::size_t at) {
+        if (!starts_a_marker(text_[at])) return at;
+        const bool word_start = at == 0 || !is_alnum(text_[at - 1]);
+        for (const Marker& marker : kMarkers) {
+            const Bytes name = marker.text;
+            if (folded(text_[at]) != name[0]) continue;
+            steps_ += name.size();
+            if (marker.english ? !word_start || !starts_with(text_, at, name, true)
+                               : !starts_with(text_, at, name, false)) {
+                continue;
+            }
+            const std::size_t after = at + name.size();
+            if (marker.english && after < text_.size() && is_alnum(text_[after])) continue;
+            if (marker.announces == Announces::archive_password) return after;
+
+            bool colon = false;
+            std::size_t code_begin = after;
+            for (bool more = true; more && code_begin < text_.size();) {
+                ++steps_;
+                more = false;
+                for (const char* sign : kColons) {
+                    if (starts_with(text_, code_begin, sign, false)) {
+                        code_begin += Bytes(sign).size();
+                        colon = more = true;
+                        break;
+                    }
+                }
+                for (const char* sign : kSeparators) {
+                    if (!more && starts_with(text_, code_begin, sign, false)) {
+                        code_begin += Bytes(sign).size();
+                        more = true;
+                    }
+                }
+            }
+            if (marker.english && !colon) return after;
+            std::string code = code_at(text_, code_begin);
+            if (code.empty()) return after;
+            steps_ += code.size();
+            const std::size_t end = code_begin + code.size();
+            codes_.push_back({at, end, std::move(code)});
+            return end;
+        }
+        return at;
+    }
+
+    Bytes text_;
+    std::vector<Address> addresses_;
+    std::vector<MarkedCode> codes_;
+    std::size_t steps_ = 0;
+};
+
+// Gives each address the first code that belongs to it: its own, one given just before it
+// (the first address only, when the message begins with the code), or one that follows it
+// before the next address. When none has a code, a bare four-character run after a share
+// host's address, one space away, is its code.
+void pair_codes(Bytes text, std::vector<Address>& addresses, const std::vector<MarkedCode>& codes) {
+    std::size_t owner = 0;
+    for (const MarkedCode& code : codes) {
+        while (owner + 1 < addresses.size() && addresses[owner + 1].begin < code.marker) ++owner;
+        Address& address = addresses[owner];
+        if (!address.code.empty() || (code.marker < address.begin && code.end > address.begin)) {
+            continue;
+        }
+        if (code.marker >= address.begin) {
+            address.code = code.code;
+            continue;
+        }
+        const Bytes gap = text.substr(code.end, address.begin - code.end);
+        bool close = gap.size() <= kCodeFirstGap;
+        for (const char byte : gap) close = close && !is_alnum(byte);
+        if (close) address.code = code.code;
+    }
+    for (const Address& address : addresses) {
+        if (!address.code.empty()) return;
+    }
+    for (Address& address : addresses) {
+        const std::size_t at = address.raw_end;
+        if (!address.share_host || address.end != at || at >= text.size() || text[at] != ' ')
+            continue;
+        const std::size_t after = at + 1 + kBareCodeLength;
+        if (after > text.size()) continue;
+        bool bare = after == text.size() || static_cast<unsigned char>(text[after]) <= 0x20 ||
+                    is_lead(text[after]);
+        for (std::size_t k = at + 1; k < after; ++k) bare = bare && is_alnum(text[k]);
+        if (bare) {
+            address.code = std::string(text.substr(at + 1, kBareCodeLength));
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<FoundShare> find_share(const AnsiText& message, std::size_t* examined) {
+    Scanner scanner(message.bytes());
+    scanner.scan(false);
+    if (examined) *examined = scanner.steps();
+    std::vector<Address>& addresses = scanner.addresses();
+    if (addresses.empty()) return std::nullopt;
+    pair_codes(message.bytes(), addresses, scanner.codes());
+
+    const Address* chosen = nullptr;
+    for (const Address& address : addresses) {
+        if (!chosen && !address.code.empty()) chosen = &address;
+    }
+    for (const Address& address : addresses) {
+        if (!chosen && address.share_host) chosen = &address;
+    }
+    if (!chosen) chosen = &addresses.front();
+    return FoundShare{AnsiText::from_bytes(chosen->link), AnsiText::from_bytes(chosen->code)};
+}
+
+std::optional<AnsiText> find_first_address(const AnsiText& text) {
+    Scanner scanner(text.bytes());
+    scanner.scan(true);
+    if (scanner.addresses().empty()) return std::nullopt;
+    return AnsiText::from_bytes(scanner.addresses().front().link);
+}
+
+}  // namespace qp

@@ -1,0 +1,128 @@
+// The two buttons with the smart reading chosen: what they show, open and copy.
+#include "extract/smart_readers.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/support/headless_fixture.h"
+
+namespace qp {
+namespace {
+
+using Effects = std::vector<Effect>;
+
+const AnsiText kLink = "https://pan.baidu.com/s/1AbC-dEf_9";
+
+class SmartReaders : public HeadlessTest {
+  protected:
+    SmartReaders() { copy("before"); }
+
+    const Effects& read_share(const AnsiText& clipboard, bool open_and_copy = true,
+                              bool minimize = false) {
+        set_option("选择框8", open_and_copy);
+        set_option("选择框2", minimize);
+        copy(clipboard);
+        read_protected_share_smartly(host);
+        return host.effects();
+    }
+
+    const Effects& read_link(const AnsiText& clipboard, bool minimize = false) {
+        set_option("选择框2", minimize);
+        copy(clipboard);
+        read_plain_link_smartly(host);
+        return host.effects();
+    }
+};
+
+TEST_F(SmartReaders, OpensTheShareAndCopiesItsCode) {
+    const AnsiText message =
+        "百度网盘：https://pan.baidu.com/s/1AbC-dEf_9（提取码：x7Kq）\r\n--来自百度网盘";
+    EXPECT_EQ(read_share(message),
+              (Effects{
+                  Effect::control_text(
+                      "编辑框4",
+                      "百度网盘：https://pan.baidu.com/s/1AbC-dEf_9（提取码：x7Kq）--来自百度网盘"),
+                  Effect::control_text("编辑框6", "x7Kq"),
+                  Effect::control_text("编辑框5", kLink),
+                  Effect::url_opened(kLink),
+                  Effect::clipboard_written("x7Kq"),
+              }));
+}
+
+TEST_F(SmartReaders, MinimizesAfterOpeningAndBeforeCopying) {
+    const Effects& effects = read_share("https://pan.baidu.com/s/1AbC-dEf_9 密码:x7Kq", true, true);
+    ASSERT_EQ(effects.size(), 6u);
+    EXPECT_EQ(effects[3], Effect::url_opened(kLink));
+    EXPECT_EQ(effects[4], Effect::main_minimized());
+    EXPECT_EQ(effects[5], Effect::clipboard_written("x7Kq"));
+}
+
+TEST_F(SmartReaders, AShareWithoutCodeLeavesTheClipboardAsItWas) {
+    const AnsiText message =
+        "我用夸克网盘分享了「资料」\r\n链接：https://pan.quark.cn/s/7011783a0347";
+    EXPECT_EQ(
+        read_share(message),
+        (Effects{
+            Effect::control_text(
+                "编辑框4", "我用夸克网盘分享了「资料」链接：https://pan.quark.cn/s/7011783a0347"),
+            Effect::control_text("编辑框6", ""),
+            Effect::control_text("编辑框5", "https://pan.quark.cn/s/7011783a0347"),
+            Effect::url_opened("https://pan.quark.cn/s/7011783a0347"),
+        }));
+    EXPECT_EQ(host.clipboard(), message);
+}
+
+TEST_F(SmartReaders, WithOpenAndCopyOffFillsTheBoxesOnly) {
+    EXPECT_EQ(read_share("https://pan.baidu.com/s/1AbC-dEf_9 密码:x7Kq", false),
+              (Effects{
+                  Effect::control_text("编辑框4", "https://pan.baidu.com/s/1AbC-dEf_9 密码:x7Kq"),
+                  Effect::control_text("编辑框6", "x7Kq"),
+                  Effect::control_text("编辑框5", kLink),
+              }));
+    // The second-use button works on what the boxes show.
+    host.clear_effects();
+    click("按钮_复制2");
+    EXPECT_EQ(host.effects(),
+              (Effects{Effect::url_opened(kLink), Effect::clipboard_written("x7Kq")}));
+}
+
+TEST_F(SmartReaders, WithoutAnAddressOnlyTheMessage) {
+    host.set_control_text("编辑框4", "kept");
+    for (const AnsiText& clipboard :
+         {AnsiText(""), AnsiText("提取码：x7Kq"), AnsiText("pan.baidu.com")}) {
+        host.clear_effects();
+        EXPECT_EQ(read_share(clipboard),
+                  (Effects{Effect::message_shown("剪辑板里没有找到网盘链接", "提醒：", 64,
+                                                 host.get_window_handle())}));
+        EXPECT_EQ(host.clipboard(), clipboard);
+    }
+    EXPECT_EQ(host.text_of("编辑框4"), "kept");
+}
+
+TEST_F(SmartReaders, PlainLinkOpensTheFirstAddressCutWhereItEnds) {
+    EXPECT_EQ(read_link("请打开 https://www.example.com/a（官网） 然后 https://b.cn"),
+              (Effects{
+                  Effect::url_opened("https://www.example.com/a"),
+                  Effect::control_text("编辑框3", "https://www.example.com/a"),
+              }));
+    host.clear_effects();
+    EXPECT_EQ(read_link("见pan.baidu.com/s/1x。", true),
+              (Effects{
+                  Effect::url_opened("https://pan.baidu.com/s/1x"),
+                  Effect::main_minimized(),
+                  Effect::control_text("编辑框3", "https://pan.baidu.com/s/1x"),
+              }));
+}
+
+TEST_F(SmartReaders, PlainLinkWithoutAddressOnlyTheMessage) {
+    for (const AnsiText& clipboard : {AnsiText(""), AnsiText("http:// 没有")}) {
+        host.clear_effects();
+        EXPECT_EQ(read_link(clipboard),
+                  (Effects{Effect::message_shown("剪辑版没有网址", "提醒：", 64,
+                                                 host.get_window_handle())}));
+    }
+}
+
+}  // namespace
+}  // namespace qp

@@ -1,0 +1,161 @@
+// The smart reading of share messages: the address to open and the code to type.
+#include "extract/smart_share_finder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/extract/real_share_messages.h"
+#include "tests/support/text_support.h"
+
+namespace qp {
+namespace {
+
+TEST(SmartShareFinder, ReadsEveryRealMessageAsAPersonDoes) {
+    for (const RealShareMessage& real : kRealShareMessages) {
+        SCOPED_TRACE(real.id);
+        const std::optional<FoundShare> share = find_share(real.message);
+        ASSERT_TRUE(share);
+        EXPECT_EQ(share->link, AnsiText(real.link));
+        EXPECT_EQ(share->code, AnsiText(real.code));
+    }
+}
+
+struct ShareCase {
+    const char* what;
+    AnsiText message;
+    AnsiText link;  // empty: no address at all
+    AnsiText code;
+
+    friend void PrintTo(const ShareCase& c, std::ostream* out) { *out << c.what; }
+};
+
+class ShareCases : public ::testing::TestWithParam<ShareCase> {};
+
+TEST_P(ShareCases, FindsLinkAndCode) {
+    const ShareCase& c = GetParam();
+    const std::optional<FoundShare> share = find_share(c.message);
+    if (c.link.empty()) {
+        EXPECT_FALSE(share);
+        return;
+    }
+    ASSERT_TRUE(share);
+    EXPECT_EQ(share->link, c.link);
+    EXPECT_EQ(share->code, c.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AddressEnds, ShareCases,
+    ::testing::Values(
+        ShareCase{"a full-width space", "见 https://a.cn/x　下载", "https://a.cn/x", ""},
+        ShareCase{"a Chinese character", "https://a.cn/x下载", "https://a.cn/x", ""},
+        ShareCase{"a tab, a line break", "https://a.cn/x\tb\r\nc", "https://a.cn/x", ""},
+        ShareCase{"quotes and angle brackets", "\"https://a.cn/x\" <https://b.cn/y>",
+                  "https://a.cn/x", ""},
+        ShareCase{"closing signs of the sentence", "see https://a.cn/x?!.", "https://a.cn/x", ""},
+        ShareCase{"a ')' the address did not open", "(https://a.cn/x)", "https://a.cn/x", ""},
+        ShareCase{"a ')' the address opened", "https://a.cn/wiki/A_(b).", "https://a.cn/wiki/A_(b)",
+                  ""},
+        ShareCase{"percent-encoded note glued to a share address",
+                  "https://cloud.189.cn/t/Ab12%EF%BC%88%E8%AE%BF", "https://cloud.189.cn/t/Ab12",
+                  ""},
+        ShareCase{"percent-encoded full-width bracket elsewhere", "https://a.cn/x%E3%80%90y",
+                  "https://a.cn/x", ""},
+        ShareCase{"percent-encoded Chinese in a page name stays", "https://a.cn/wiki/%E4%B8%AD",
+                  "https://a.cn/wiki/%E4%B8%AD", ""},
+        ShareCase{"a scheme in capitals is found and written small", "HTTPS://Pan.Baidu.com/s/1x",
+                  "https://Pan.Baidu.com/s/1x", ""},
+        ShareCase{"a share host without scheme gets https://",
+                  "链接：pan.baidu.com/s/1x 提取码：ab12", "https://pan.baidu.com/s/1x", "ab12"},
+        ShareCase{"a scheme alone is no address", "http:// 和 https://.", "", ""},
+        ShareCase{"no address at all", "提取码：ab12", "", ""}, ShareCase{"nothing", "", "", ""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Markers, ShareCases,
+    ::testing::Values(
+        ShareCase{"提取密码 whole", "https://pan.baidu.com/s/1x 提取密码：ab12",
+                  "https://pan.baidu.com/s/1x", "ab12"},
+        ShareCase{"访问密码 in brackets", "https://a.cn/f?x=1 (访问密码: 8355)",
+                  "https://a.cn/f?x=1", "8355"},
+        ShareCase{"分享密码 on the next line", "https://a.cn/x\r\n分享密码：rjLg", "https://a.cn/x",
+                  "rjLg"},
+        ShareCase{"验证码", "https://a.cn/x 验证码=q1w2", "https://a.cn/x", "q1w2"},
+        ShareCase{"English, any letter case", "https://a.cn/x EXTRACTION Code: Zz99",
+                  "https://a.cn/x", "Zz99"},
+        ShareCase{"Password", "https://a.cn/x\r\nPassword:chaldea", "https://a.cn/x", "chaldea"},
+        ShareCase{"pwd in the text", "https://a.cn/x pwd=k2k2", "https://a.cn/x", "k2k2"},
+        ShareCase{"an English marker inside a word is none", "https://a.cn/x Unicode: abcd",
+                  "https://a.cn/x", ""},
+        ShareCase{"an English marker without a colon is none", "https://a.cn/x password manager",
+                  "https://a.cn/x", ""},
+        ShareCase{"separators of either width, brackets, 为", "https://a.cn/x 提取码 为　【 ab12】",
+                  "https://a.cn/x", "ab12"},
+        ShareCase{"the code on the line after the marker", "https://a.cn/x 密码：\r\nab12",
+                  "https://a.cn/x", "ab12"},
+        ShareCase{"a code glued to the marker", "https://a.cn/x密码ab12", "https://a.cn/x", "ab12"},
+        ShareCase{"three characters", "https://a.cn/x 密码:abc", "https://a.cn/x", "abc"},
+        ShareCase{"twelve characters", "https://a.cn/x 密码:abcdefghij12", "https://a.cn/x",
+                  "abcdefghij12"},
+        ShareCase{"two characters are no code", "https://a.cn/x 密码:ab", "https://a.cn/x", ""},
+        ShareCase{"thirteen characters are no code", "https://a.cn/x 密码:abcdefghij123",
+                  "https://a.cn/x", ""},
+        ShareCase{"a name after the marker is no code", "https://a.cn/x 密码见 www.b.cn",
+                  "https://a.cn/x", ""},
+        ShareCase{"an address after the marker is no code", "密码：\r\nhttps://a.cn/x",
+                  "https://a.cn/x", ""},
+        ShareCase{"a marker without code", "https://pan.baidu.com/s/1x 提取码：无",
+                  "https://pan.baidu.com/s/1x", ""},
+        ShareCase{"密码 inside a title before the link",
+                  "忘记密码怎么办 https://pan.baidu.com/s/1x", "https://pan.baidu.com/s/1x", ""},
+        ShareCase{"an archive password is never the code",
+                  "https://pan.baidu.com/s/1x 解压密码：abcd", "https://pan.baidu.com/s/1x", ""},
+        ShareCase{"解压码 before the share code", "https://a.cn/x 解压码: zzzz 提取码: ab12",
+                  "https://a.cn/x", "ab12"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    CodesInAddresses, ShareCases,
+    ::testing::Values(ShareCase{"?pwd=", "https://pan.baidu.com/s/1x?pwd=ab12",
+                                "https://pan.baidu.com/s/1x?pwd=ab12", "ab12"},
+                      ShareCase{"&pwd= before a fragment", "https://a.cn/s?x=1&PWD=ab12#/list",
+                                "https://a.cn/s?x=1&PWD=ab12#/list", "ab12"},
+                      ShareCase{"?password=", "https://115.com/s/sw1?password=g749#",
+                                "https://115.com/s/sw1?password=g749#", "g749"},
+                      ShareCase{"?p= on a share host", "https://u1.ctfile.com/f/1-2?p=8355",
+                                "https://u1.ctfile.com/f/1-2?p=8355", "8355"},
+                      ShareCase{"?p= elsewhere is a page number", "https://a.cn/list?p=1234",
+                                "https://a.cn/list?p=1234", ""},
+                      ShareCase{"the marker inside the address, 123pan's way",
+                                "https://www.123pan.com/s/kb-Vg?提取码:cMgA",
+                                "https://www.123pan.com/s/kb-Vg", "cMgA"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    ChoosingTheShare, ShareCases,
+    ::testing::Values(
+        ShareCase{"a code before the link", "资料下载（提取码：k3j9）：https://pan.baidu.com/s/1x",
+                  "https://pan.baidu.com/s/1x", "k3j9"},
+        ShareCase{"a code far before the link is not its", "提取码：k3j9 see page 2 https://a.cn/x",
+                  "https://a.cn/x", ""},
+        ShareCase{"the share with a code comes first",
+                  "https://pan.quark.cn/s/aa\r\nhttps://pan.baidu.com/s/1x 提取码: ab12",
+                  "https://pan.baidu.com/s/1x", "ab12"},
+        ShareCase{
+            "of two shares with codes the first",
+            "https://pan.baidu.com/s/1x 提取码: ab12\r\nhttps://share.weiyun.com/5M 提取码：java",
+            "https://pan.baidu.com/s/1x", "ab12"},
+        ShareCase{"a code belongs to the address it follows",
+                  "https://a.cn/x 看这里 https://pan.baidu.com/s/1x\r\n提取码: ab12",
+                  "https://pan.baidu.com/s/1x", "ab12"},
+        ShareCase{"without codes, a share host before another page",
+                  "https://a.cn/x https://pan.quark.cn/s/aa", "https://pan.quark.cn/s/aa", ""},
+        ShareCase{"without share host, the first address", "https://a.cn/x https://b.cn/y",
+                  "https://a.cn/x", ""},
+        ShareCase{"a bare four-character code after a share host",
+                  "https://pan.baidu.com/e/1x rvib\r\n", "https://pan.baidu.com/e/1x", "rvib"},
+        ShareCase{"a bare code needs exactly one space", "https://pan.baidu.com/s/1x  rvib",
+                  "https://pan.baidu.com/s/1x", ""},
+        ShareCase{"a bare code needs a share host", "https://a.cn/x rvib", "https://a.cn/x", ""},
+        ShareCase{"a bare code is four characters", "https://pan.baidu.com/s/1x rvib2",
+                  "https://pan.baidu.com/s/1x", ""}));
+
+}  // namespace
+}  // namespace qp

@@ -1,0 +1,92 @@
+// Both buttons with the smart reading chosen, on any clipboard text, under every combination of
+// 选择框8 and 选择框2 and with a busy clipboard.
+#include <cstdint>
+#include <string_view>
+
+#include "extract/smart_share_finder.h"
+#include "host/headless_host.h"
+#include "shell/click_bindings.h"
+#include "tests/fuzz/fuzz_check.h"
+#include "tests/fuzz/headless_session.h"
+
+namespace qp::fuzz {
+namespace {
+
+// Steps the finder may take per byte of the message: a look at each marker that begins with
+// the byte, and one at each separator; nothing may grow with the message's length.
+constexpr std::size_t kStepsPerByte = 64;
+
+bool is_code(const AnsiText& text) {
+    const std::string_view bytes = text.bytes();
+    if (bytes.size() < 3 || bytes.size() > 12) return false;
+    for (const char byte : bytes) {
+        const bool letter_or_digit = (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z') ||
+                                     (byte >= 'A' && byte <= 'Z');
+        if (!letter_or_digit) return false;
+    }
+    return true;
+}
+
+// An address fit to open: a lower-case web scheme, then printable ASCII without a space.
+bool is_clean_address(const AnsiText& text) {
+    const std::string_view bytes = text.bytes();
+    if (!starts_with(text, "http://") && !starts_with(text, "https://")) return false;
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        if (value <= 0x20 || value >= 0x7F) return false;
+    }
+    return true;
+}
+
+void check_click(const AnsiText& copied, const char* button, Options options, bool busy) {
+    Session session(options);
+    session.preset_stored_smart_reading(true);
+    session.put_on_clipboard(copied);
+    session.set_clipboard_busy(busy);
+    QP_FUZZ_CHECK(run_click_command(session, button));
+    check_every_effect(session);
+    QP_FUZZ_CHECK(session.clipboard_reads == 1);
+
+    bool opened = false;
+    for (const Effect& effect : session.effects()) {
+        if (effect.kind == Effect::Kind::url_opened) {
+            QP_FUZZ_CHECK(is_clean_address(effect.text));
+            opened = true;
+        }
+        if (effect.kind == Effect::Kind::clipboard_written) QP_FUZZ_CHECK(is_code(effect.text));
+        if (is(effect, Effect::Kind::control_text, "编辑框5")) {
+            QP_FUZZ_CHECK(is_clean_address(effect.text));
+        }
+    }
+    const bool share_button = std::string_view(button) == "按钮_百度盘";
+    // With 选择框8 off the share button only fills boxes.
+    if (share_button && !options.open_and_copy) QP_FUZZ_CHECK(!opened);
+    if (!share_button || !options.open_and_copy) QP_FUZZ_CHECK(session.clipboard() == copied);
+}
+
+}  // namespace
+}  // namespace qp::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace qp;
+    using namespace qp::fuzz;
+    const AnsiText copied =
+        AnsiText::from_bytes(std::string_view(reinterpret_cast<const char*>(data), size));
+
+    std::size_t steps = 0;
+    const std::optional<FoundShare> share = find_share(copied, &steps);
+    QP_FUZZ_CHECK(steps <= kStepsPerByte * (copied.bytes().size() + 1));
+    if (share) {
+        QP_FUZZ_CHECK(is_clean_address(share->link));
+        QP_FUZZ_CHECK(share->code.empty() || is_code(share->code));
+    }
+    QP_FUZZ_CHECK(share.has_value() == find_first_address(copied).has_value());
+
+    for (const char* button : {"按钮_百度盘", "按钮_搜一下1"}) {
+        for (const Options& options : kEveryOptionCombination) {
+            check_click(copied, button, options, false);
+        }
+        check_click(copied, button, {true, true}, true);
+    }
+    return 0;
+}
