@@ -6,6 +6,7 @@
 #include <cwchar>
 #include <string>
 
+#include "host/win32_settings.h"
 #include "host/win32_text.h"
 #include "shell/click_bindings.h"
 
@@ -172,6 +173,22 @@ ControlHandle Win32Host::control_handle(const ControlRef& control) {
     const ControlHandle found = find_control(window, control.name);
     if (!found.handle) end_with_error(fatal_error::no_such_control);
     return found;
+}
+
+bool Win32Host::load_smart_reading() {
+    return load_smart_reading_choice();
+}
+
+void Win32Host::store_smart_reading(bool on) {
+    store_smart_reading_choice(on);
+}
+
+bool Win32Host::extras_checked(const ExtrasMenuItem& item) {
+    return extras_item_checked(*this, item);
+}
+
+void Win32Host::extras_chosen(ExtrasCommand command) {
+    run_extras_command(*this, command);
 }
 
 }  // namespace qp

@@ -28,11 +28,15 @@ class Win32Host final : public HostOperations, private WindowEvents {
 
   protected:
     void shell_open(const AnsiText& address) override;
+    bool load_smart_reading() override;
+    void store_smart_reading(bool on) override;
 
   private:
     // WindowEvents
     void control_clicked(Window window, const ControlLayout& control) override;
     void window_destroyed(Window window, HWND handle) override;
+    bool extras_checked(const ExtrasMenuItem& item) override;
+    void extras_chosen(ExtrasCommand command) override;
 
     HWND& handle_slot(Window window) { return windows_[window == Window::main ? 0 : 1]; }
     // The window's handle, or null when it is not open.

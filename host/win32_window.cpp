@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/win32_menu.h"
 #include "host/win32_resources.h"
 #include "host/win32_text.h"
 
@@ -217,6 +218,19 @@ LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lp
         case WM_LBUTTONDOWN:
             start_drag(window, lparam);
             return 0;
+        case WM_RBUTTONUP:
+            if (data->layout->window == Window::main) {
+                show_extras_popup(window, {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)},
+                                  *data->events);
+                return 0;
+            }
+            break;
+        case WM_INITMENUPOPUP:
+            if (HIWORD(lparam)) mark_extras(reinterpret_cast<HMENU>(wparam), *data->events);
+            break;
+        case WM_SYSCOMMAND:
+            if (run_extras_system_command(wparam, *data->events)) return 0;
+            break;
         case WM_ACTIVATE:
             if (LOWORD(wparam) == WA_INACTIVE) remember_focus(window, *data);
             break;
@@ -253,6 +267,14 @@ LRESULT CALLBACK group_box_proc(HWND box, UINT message, WPARAM wparam, LPARAM lp
         case WM_LBUTTONDOWN:
             start_drag(box, lparam);
             return 0;
+        case WM_RBUTTONUP:
+            // Outside its controls a group box is the window's background.
+            if (WindowData* data = data_of(GetAncestor(box, GA_ROOT));
+                data && data->layout->window == Window::main) {
+                show_extras_popup(box, {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)}, *data->events);
+                return 0;
+            }
+            break;
         case WM_NCDESTROY:
             RemoveWindowSubclass(box, group_box_proc, subclass);
             break;
@@ -501,6 +523,7 @@ HWND make_window(const WindowLayout& layout, HWND owner, WindowEvents& events) {
     for (std::size_t i = 0; i < layout.controls.size(); ++i) {
         if (layout.controls[i].visible) ShowWindow(data.controls[i], SW_SHOWNA);
     }
+    if (layout.window == Window::main) append_extras_to_system_menu(window);
     return window;
 }
 

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "shell/extras_menu.h"
 #include "shell/window_layout.h"
 
 namespace qp {
@@ -13,6 +14,9 @@ class WindowEvents {
     virtual void control_clicked(Window window, const ControlLayout& control) = 0;
     // The window is gone: closed, or destroyed together with its owner.
     virtual void window_destroyed(Window window, HWND handle) = 0;
+    // The main window's extras menu: whether an item shows its mark, and the user's choice.
+    virtual bool extras_checked(const ExtrasMenuItem& item) = 0;
+    virtual void extras_chosen(ExtrasCommand command) = 0;
 
   protected:
     virtual ~WindowEvents() = default;

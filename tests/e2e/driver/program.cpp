@@ -1,7 +1,9 @@
 #include "program.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "polling.h"
@@ -323,6 +325,73 @@ testing::AssertionResult Program::press(WORD virtual_key, bool shift) {
         return failure("a key press could not be sent: error " + std::to_string(GetLastError()));
     }
     return testing::AssertionSuccess();
+}
+
+testing::AssertionResult Program::open_system_menu() {
+    // Alt+Space, as typed: the menu key is held while Space goes down and up.
+    std::vector<INPUT> keys;
+    for (const auto& [code, up] : {std::pair<WORD, bool>{VK_MENU, false},
+                                   {VK_SPACE, false},
+                                   {VK_SPACE, true},
+                                   {VK_MENU, true}}) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = code;
+        input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(code, MAPVK_VK_TO_VSC));
+        input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+        keys.push_back(input);
+    }
+    if (!active(main_)) return failure("opening the system menu: the main window is not active");
+    if (SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT)) != keys.size()) {
+        return failure("Alt+Space could not be sent: error " + std::to_string(GetLastError()));
+    }
+    if (!eventually([&] { return open_menu() != nullptr; })) {
+        return failure("the system menu did not open after Alt+Space");
+    }
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult Program::right_click_for_menu(POINT client_point) {
+    if (IsIconic(main_) || !IsWindowEnabled(main_)) {
+        return failure("a right click: the main window is minimized or takes no input");
+    }
+    POINT point = client_point;
+    ClientToScreen(main_, &point);
+    INPUT inputs[3] = {};
+    for (INPUT& input : inputs) input.type = INPUT_MOUSE;
+    inputs[0].mi.dx = MulDiv(point.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    inputs[0].mi.dy = MulDiv(point.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
+    inputs[2].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
+    if (SendInput(3, inputs, sizeof(INPUT)) != 3) {
+        return failure("a right click could not be sent: error " + std::to_string(GetLastError()));
+    }
+    if (!eventually([&] { return open_menu() != nullptr; })) {
+        return failure("no menu opened after a right click");
+    }
+    return testing::AssertionSuccess();
+}
+
+HWND Program::open_menu() const {
+    HWND found = nullptr;
+    for (HWND window : top_level_windows_of(process_.dwProcessId)) {
+        if (class_of(window) == L"#32768" && IsWindowVisible(window)) found = window;
+    }
+    return found;
+}
+
+testing::AssertionResult Program::choose_menu_item_from_end(int place) {
+    if (!open_menu()) return failure("no menu of the program is open");
+    // Up from the first item, or from none, wraps around to the last one.
+    for (int i = 0; i < place; ++i) {
+        if (testing::AssertionResult pressed = press(VK_UP); !pressed) return pressed;
+    }
+    if (testing::AssertionResult pressed = press(VK_RETURN); !pressed) return pressed;
+    if (!eventually([&] { return open_menu() == nullptr; })) {
+        return failure("the menu stayed open after Enter");
+    }
+    return handled();
 }
 
 testing::AssertionResult Program::restore() {

@@ -78,6 +78,19 @@ class Program {
     testing::AssertionResult ended_with(DWORD exit_code) const;
     bool running() const;
 
+    // Opens the main window's system menu as a person does from the keyboard (Alt+Space) and
+    // waits until it is shown.
+    testing::AssertionResult open_system_menu();
+    // A right click with the mouse at a point of the main window's client area, and waits
+    // until a menu of the program is shown.
+    testing::AssertionResult right_click_for_menu(POINT client_point);
+    // Chooses an item of the open menu from the keyboard: the place-th from its end (1: the
+    // last), with the arrow keys and Enter. Under Wine another process cannot read a menu's
+    // items, so a person's keys find it by its place.
+    testing::AssertionResult choose_menu_item_from_end(int place);
+    // The open menu's window, or nullptr while none is shown.
+    HWND open_menu() const;
+
     // The window's text as the window itself gives it (WM_GETTEXT).
     std::wstring text_of(HWND window) const;
 
