@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <cstdlib>
 
+#include "host/qt_settings.h"
 #include "host/qt_text.h"
 #include "host/qt_timing.h"
 
@@ -189,6 +190,22 @@ void QtHost::control_clicked(Window window, const ControlLayout& control) {
     if (window != Window::main) return;
     clipboard_.start_click();
     run_measured_click(*this, control.name);
+}
+
+bool QtHost::load_smart_reading() {
+    return load_smart_reading_choice();
+}
+
+void QtHost::store_smart_reading(bool on) {
+    store_smart_reading_choice(on);
+}
+
+bool QtHost::extras_checked(const ExtrasMenuItem& item) {
+    return extras_item_checked(*this, item);
+}
+
+void QtHost::extras_chosen(ExtrasCommand command) {
+    run_extras_command(*this, command);
 }
 
 void QtHost::window_closed(Window window, const TableWindow* closed) {

@@ -46,10 +46,14 @@ class QtHost final : public HostOperations, private WindowEvents {
 
   protected:
     void shell_open(const AnsiText& address) override;
+    bool load_smart_reading() override;
+    void store_smart_reading(bool on) override;
 
   private:
     void control_clicked(Window window, const ControlLayout& control) override;
     void window_closed(Window window, const TableWindow* closed) override;
+    bool extras_checked(const ExtrasMenuItem& item) override;
+    void extras_chosen(ExtrasCommand command) override;
 
     QPointer<TableWindow>& slot(Window window) { return windows_[window == Window::main ? 0 : 1]; }
     // The control; a control of a window that is not open, or one that the window does not

@@ -26,6 +26,7 @@
 #include <cstring>
 #include <limits>
 
+#include "host/qt_menu.h"
 #include "host/qt_text.h"
 
 namespace qp {
@@ -382,8 +383,22 @@ bool TableWindow::drag(QMouseEvent* event) {
     }
 }
 
+bool TableWindow::offer_extras(QMouseEvent* event) {
+    if (layout_.window != Window::main || event->type() != QEvent::MouseButtonPress ||
+        event->button() != Qt::RightButton) {
+        return false;
+    }
+    // Controls pass a right press on to their parent; only the background and group boxes
+    // offer the menu.
+    const QPoint global = event->globalPosition().toPoint();
+    QWidget* under = childAt(mapFromGlobal(global));
+    if (under && !qobject_cast<QGroupBox*>(under)) return false;
+    show_extras_menu(this, global, events_);
+    return true;
+}
+
 void TableWindow::mousePressEvent(QMouseEvent* event) {
-    if (!drag(event)) QWidget::mousePressEvent(event);
+    if (!offer_extras(event) && !drag(event)) QWidget::mousePressEvent(event);
 }
 
 void TableWindow::mouseMoveEvent(QMouseEvent* event) {
@@ -398,7 +413,10 @@ bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
     // A group box's own presses: those outside the controls that it holds.
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||
         event->type() == QEvent::MouseButtonRelease) {
-        if (watched != this) return drag(static_cast<QMouseEvent*>(event));
+        if (watched != this) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            return offer_extras(mouse) || drag(mouse);
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

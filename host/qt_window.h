@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "shell/extras_menu.h"
 #include "shell/window_layout.h"
 
 namespace qp {
@@ -21,6 +22,9 @@ class WindowEvents {
     virtual void control_clicked(Window window, const ControlLayout& control) = 0;
     // The window has been closed and deletes itself, and the windows it owns, a moment later.
     virtual void window_closed(Window window, const TableWindow* closed) = 0;
+    // The main window's extras menu: whether an item shows its mark, and the user's choice.
+    virtual bool extras_checked(const ExtrasMenuItem& item) = 0;
+    virtual void extras_chosen(ExtrasCommand command) = 0;
 
   protected:
     virtual ~WindowEvents() = default;
@@ -30,8 +34,9 @@ class WindowEvents {
 // place, with its caption, font and start state, stacked and visited with Tab in the table's
 // order. Centred on the primary screen, owned by owner when one is given (then it stays in
 // front of it and goes with it), staying on top when the table says so. Esc closes it, a press
-// on its background or on a group box outside its controls moves it, and the windows it owns
-// hide while it is minimized. It deletes itself once closed. Made hidden.
+// on its background or on a group box outside its controls moves it (a right press there opens
+// the main window's extras menu), and the windows it owns hide while it is minimized. It
+// deletes itself once closed. Made hidden.
 class TableWindow final : public QWidget {
   public:
     TableWindow(const WindowLayout& layout, QWidget* owner, WindowEvents& events);
@@ -62,6 +67,8 @@ class TableWindow final : public QWidget {
     void arrange_controls();
     // Moving the window by its background: by the window manager where there is one.
     bool drag(QMouseEvent* event);
+    // The extras menu at a right press on the main window's background; true when shown.
+    bool offer_extras(QMouseEvent* event);
 
     const WindowLayout& layout_;
     WindowEvents& events_;

@@ -2,14 +2,23 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
 namespace qp::qt_test {
 
+QString HostFixture::settings_folder() {
+    static const QTemporaryDir folder;
+    return folder.path();
+}
+
 bool HostFixture::start() {
     // Closing the main window ends a test, not the test program.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The user's remembered choices are the test's own, never those of whoever runs it.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_folder());
     opened.clear();
     boxes.clear();
     while_box_open = nullptr;

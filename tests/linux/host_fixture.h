@@ -36,6 +36,8 @@ class HostFixture {
     void stop();
 
     QtHost& host() { return *host_; }
+    // Where the program's settings go during the tests: a folder of their own, made once.
+    static QString settings_folder();
     TableWindow* main() const { return host_->window(Window::main); }
     TableWindow* help() const { return host_->window(Window::help); }
 
