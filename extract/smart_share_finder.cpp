@@ -14,7 +14,7 @@ using Bytes = std::string_view;
 enum class Announces { share_code, archive_password };
 
 struct Marker {
-    const char* text;
+    Bytes text;
     Announces announces;
     bool english;  // a word of its own, any letter case, and a colon or "=" must follow it
 };
@@ -33,7 +33,11 @@ constexpr Marker kMarkers[] = {
     {"访问码", Announces::share_code, false},
     {"验证码", Announces::share_code, false},
     {"密码", Announces::share_code, false},
+    {"提取碼", Announces::share_code, false},
+    {"訪問碼", Announces::share_code, false},
+    {"密碼", Announces::share_code, false},
     {"unzip password", Announces::archive_password, true},
+    {"archive password", Announces::archive_password, true},
     {"extraction code", Announces::share_code, true},
     {"password", Announces::share_code, true},
     {"pwd", Announces::share_code, true},
@@ -41,9 +45,9 @@ constexpr Marker kMarkers[] = {
 };
 
 // What may stand between a marker and its code. "：", "＝" and "=" count as colons.
-constexpr const char* kColons[] = {":", "=", "：", "＝"};
-constexpr const char* kSeparators[] = {" ",  "\t", "\r", "\n", "(",  "[", "　",
-                                       "（", "【", "［", "「", "是", "为"};
+constexpr Bytes kColons[] = {":", "=", "：", "＝"};
+constexpr Bytes kSeparators[] = {" ",  "\t", "\r", "\n", "(",  "[", "\"", "'",  "　",
+                                 "（", "【", "［", "「", "『", "“", "‘",  "是", "为"};
 
 // Cloud-drive hosts, with their subdomains; a "*" stands for any letters within one name.
 constexpr const char* kShareHosts[] = {
@@ -63,8 +67,10 @@ struct QueryKey {
 };
 constexpr QueryKey kQueryKeys[] = {{"pwd", false}, {"password", false}, {"p", true}};
 
-// Closing signs that end the sentence rather than the address.
-constexpr Bytes kTrailing = ".,;:!?]}'";
+// Signs that end the sentence, or open a note, rather than belong to the address.
+constexpr Bytes kTrailing = ".,;:!?]}'([{";
+// Share addresses hold no brackets: on a share host one begins a note glued to the address.
+constexpr Bytes kShareAddressEnds = "([";
 
 constexpr std::size_t kShortestCode = 3;
 constexpr std::size_t kLongestCode = 12;
@@ -144,12 +150,17 @@ bool is_share_host(Bytes host) {
     return false;
 }
 
-// The host of an address that begins with a scheme, without a user or a port.
-Bytes host_of(Bytes link) {
-    const std::size_t begin = link.find("://") + 3;
-    std::size_t end = begin;
-    while (end < link.size() && link[end] != '/' && link[end] != '?' && link[end] != '#') ++end;
-    Bytes host = link.substr(begin, end - begin);
+// Where the host part of an address ends: at its path, query or fragment.
+std::size_t host_part_end(Bytes text, std::size_t from) {
+    while (from < text.size() && !ends_address(text[from]) && text[from] != '/' &&
+           text[from] != '?' && text[from] != '#') {
+        ++from;
+    }
+    return from;
+}
+
+// The host named in an address's host part, without a user or a port.
+Bytes host_name(Bytes host) {
     if (const std::size_t at = host.rfind('@'); at != Bytes::npos) host = host.substr(at + 1);
     if (const std::size_t colon = host.find(':'); colon != Bytes::npos)
         host = host.substr(0, colon);
@@ -216,6 +227,12 @@ std::string code_at(Bytes text, std::size_t at, Bytes stop_bytes = {}) {
     return std::string(text.substr(at, length));
 }
 
+// Words that say there is no code where one would stand.
+bool is_no_code(Bytes code) {
+    const std::string word = lower(code);
+    return word == "none" || word == "null";
+}
+
 struct Address {
     std::size_t begin = 0;    // in the message
     std::size_t end = 0;      // just past the last byte kept
@@ -262,11 +279,13 @@ class Scanner {
             // Chinese text, most of a long message, begins neither an address nor a marker.
             if (is_lead(byte) && !starts_a_marker(byte)) {
                 at += 2;
+                after_pair_ = true;
                 continue;
             }
             if ((byte == 'h' || byte == 'H') && (starts_with(text_, at, "http://", true) ||
                                                  starts_with(text_, at, "https://", true))) {
                 at = read_address(at, "");
+                after_pair_ = false;
                 if (first_address_only && !addresses_.empty()) return;
                 continue;
             }
@@ -278,10 +297,11 @@ class Scanner {
                 }
                 const bool name_then_path =
                     host_run_end < text_.size() && text_[host_run_end] == '/' &&
-                    (at == 0 || Bytes("/@:").find(text_[at - 1]) == Bytes::npos);
+                    (!follows_ascii(at) || Bytes("/@:").find(text_[at - 1]) == Bytes::npos);
                 steps_ += name_then_path ? host_run_end - at : 0;  // the names compared
                 if (name_then_path && is_share_host(text_.substr(at, host_run_end - at))) {
                     at = read_address(at, "https://");
+                    after_pair_ = false;
                     if (first_address_only && !addresses_.empty()) return;
                     continue;
                 }
@@ -292,7 +312,8 @@ class Scanner {
                     continue;
                 }
             }
-            at += (is_lead(byte) && at + 1 < text_.size()) ? 2 : 1;
+            after_pair_ = is_lead(byte) && at + 1 < text_.size();
+            at += after_pair_ ? 2 : 1;
         }
     }
 
@@ -304,28 +325,35 @@ class Scanner {
     // Reads the address whose scheme (or host) begins at the place, and goes on after the
     // bytes that could belong to it, also when they make no address (a scheme alone).
     std::size_t read_address(std::size_t begin, Bytes added_scheme) {
-        std::size_t raw_end = begin;
-        while (raw_end < text_.size() && !ends_address(text_[raw_end])) {
+        const std::size_t host_begin = added_scheme.empty() ? text_.find("://", begin) + 3 : begin;
+        const std::size_t host_end = host_part_end(text_, host_begin);
+        const bool share_host =
+            is_share_host(host_name(text_.substr(host_begin, host_end - host_begin)));
+        std::size_t raw_end = host_end;
+        while (raw_end < text_.size() && !ends_address(text_[raw_end]) &&
+               !(share_host && kShareAddressEnds.find(text_[raw_end]) != Bytes::npos)) {
             ++raw_end;
-            ++steps_;
         }
+        steps_ += raw_end - begin;
         Bytes raw = text_.substr(begin, raw_end - begin);
         std::string link(added_scheme);
         std::size_t scheme_length = added_scheme.size();
         if (added_scheme.empty()) {
-            scheme_length = raw.find("://") + 3;
+            scheme_length = host_begin - begin;
             link = lower(raw.substr(0, scheme_length));
             raw.remove_prefix(scheme_length);
         }
         link += raw;
         if (link.size() == scheme_length) return raw_end;
-        const bool share_host = is_share_host(host_of(link));
         if (const std::size_t glued = glued_encoded_text(link, share_host); glued != Bytes::npos) {
             link.resize(glued);
         }
         steps_ += link.size();
         link.resize(without_trailing_signs(link, scheme_length).size());
-        if (link.size() == scheme_length || host_of(link).empty()) return raw_end;
+        if (link.size() == scheme_length ||
+            host_name(Bytes(link).substr(scheme_length, host_end - host_begin)).empty()) {
+            return raw_end;
+        }
 
         Address address;
         address.begin = begin;
@@ -361,10 +389,13 @@ class Scanner {
     // Reads a marker at the place and the code after it; where to go on, or the place itself.
     std::size_t read_marker(std::size_t at) {
         if (!starts_a_marker(text_[at])) return at;
-        const bool word_start = at == 0 || !is_alnum(text_[at - 1]);
+        const bool word_start = !follows_ascii(at) || !is_alnum(text_[at - 1]);
         for (const Marker& marker : kMarkers) {
             const Bytes name = marker.text;
-            if (folded(text_[at]) != name[0]) continue;
+            if (folded(text_[at]) != name[0] || (name.size() > 1 && at + 1 < text_.size() &&
+                                                 !marker.english && text_[at + 1] != name[1])) {
+                continue;
+            }
             steps_ += name.size();
             if (marker.english ? !word_start || !starts_with(text_, at, name, true)
                                : !starts_with(text_, at, name, false)) {
@@ -372,6 +403,7 @@ class Scanner {
             }
             const std::size_t after = at + name.size();
             if (marker.english && after < text_.size() && is_alnum(text_[after])) continue;
+            after_pair_ = !marker.english;  // where the scan goes on, unless a code follows
             if (marker.announces == Announces::archive_password) return after;
 
             bool colon = false;
@@ -379,32 +411,38 @@ class Scanner {
             for (bool more = true; more && code_begin < text_.size();) {
                 ++steps_;
                 more = false;
-                for (const char* sign : kColons) {
+                for (const Bytes sign : kColons) {
                     if (starts_with(text_, code_begin, sign, false)) {
-                        code_begin += Bytes(sign).size();
+                        code_begin += sign.size();
                         colon = more = true;
                         break;
                     }
                 }
-                for (const char* sign : kSeparators) {
+                for (const Bytes sign : kSeparators) {
                     if (!more && starts_with(text_, code_begin, sign, false)) {
-                        code_begin += Bytes(sign).size();
+                        code_begin += sign.size();
                         more = true;
                     }
                 }
             }
             if (marker.english && !colon) return after;
             std::string code = code_at(text_, code_begin);
-            if (code.empty()) return after;
+            if (code.empty() || is_no_code(code)) return after;
             steps_ += code.size();
             const std::size_t end = code_begin + code.size();
             codes_.push_back({at, end, std::move(code)});
+            after_pair_ = false;
             return end;
         }
         return at;
     }
 
+    // Whether the character before the place is one byte: the byte before a two-byte
+    // character's end is its second byte, which may look like a letter.
+    bool follows_ascii(std::size_t at) const { return at > 0 && !after_pair_; }
+
     Bytes text_;
+    bool after_pair_ = false;  // the scan's last step passed a two-byte character
     std::vector<Address> addresses_;
     std::vector<MarkedCode> codes_;
     std::size_t steps_ = 0;
@@ -460,13 +498,17 @@ std::optional<FoundShare> find_share(const AnsiText& message, std::size_t* exami
     if (addresses.empty()) return std::nullopt;
     pair_codes(message.bytes(), addresses, scanner.codes());
 
+    // The first share that has a code, on a known host or else anywhere; else the first
+    // share on a known host; else the first address.
     const Address* chosen = nullptr;
-    for (const Address& address : addresses) {
-        if (!chosen && !address.code.empty()) chosen = &address;
-    }
-    for (const Address& address : addresses) {
-        if (!chosen && address.share_host) chosen = &address;
-    }
+    const auto choose_first = [&](auto&& fits) {
+        for (const Address& address : addresses) {
+            if (!chosen && fits(address)) chosen = &address;
+        }
+    };
+    choose_first([](const Address& a) { return a.share_host && !a.code.empty(); });
+    choose_first([](const Address& a) { return !a.code.empty(); });
+    choose_first([](const Address& a) { return a.share_host; });
     if (!chosen) chosen = &addresses.front();
     return FoundShare{AnsiText::from_bytes(chosen->link), AnsiText::from_bytes(chosen->code)};
 }
