@@ -269,15 +269,19 @@ testing::AssertionResult Program::click_with_mouse(const Control& control) {
     if (const std::string why = unclickable(control, middle, &point); !why.empty()) {
         return failure("a mouse click on " + describe(control) + ": " + why);
     }
+    return click_through_x_server(point, 1);
+}
+
+testing::AssertionResult Program::click_through_x_server(POINT screen_point, int button) {
     // The pointer moves and presses through the X server, as a person's mouse does. Input sent
     // from this process instead races with the crossing events that a window just shown under
     // the old pointer made: Wine may handle those late and put the pointer back before the press.
     const std::wstring done = L"Z:\\tmp\\qp-e2e-click-" + std::to_wstring(GetCurrentProcessId());
     DeleteFileW(done.c_str());
-    std::wstring command = L"/bin/sh -c \"/usr/bin/xdotool mousemove " +
-                           std::to_wstring(point.x) + L" " + std::to_wstring(point.y) +
-                           L" click 1 && : >/tmp/qp-e2e-click-" +
-                           std::to_wstring(GetCurrentProcessId()) + L"\"";
+    std::wstring command =
+        L"/bin/sh -c \"/usr/bin/xdotool mousemove " + std::to_wstring(screen_point.x) + L" " +
+        std::to_wstring(screen_point.y) + L" click " + std::to_wstring(button) +
+        L" && : >/tmp/qp-e2e-click-" + std::to_wstring(GetCurrentProcessId()) + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION shell{};
@@ -357,15 +361,8 @@ testing::AssertionResult Program::right_click_for_menu(POINT client_point) {
     }
     POINT point = client_point;
     ClientToScreen(main_, &point);
-    INPUT inputs[3] = {};
-    for (INPUT& input : inputs) input.type = INPUT_MOUSE;
-    inputs[0].mi.dx = MulDiv(point.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    inputs[0].mi.dy = MulDiv(point.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
-    inputs[2].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
-    if (SendInput(3, inputs, sizeof(INPUT)) != 3) {
-        return failure("a right click could not be sent: error " + std::to_string(GetLastError()));
+    if (testing::AssertionResult clicked = click_through_x_server(point, 3); !clicked) {
+        return clicked;
     }
     if (!eventually([&] { return open_menu() != nullptr; })) {
         return failure("no menu opened after a right click");

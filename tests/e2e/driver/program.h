@@ -95,6 +95,9 @@ class Program {
     std::wstring text_of(HWND window) const;
 
   private:
+    // A click of the mouse button (1 left, 3 right) at a point of the screen, made by xdotool
+    // through the X server; returns once it has been made.
+    testing::AssertionResult click_through_x_server(POINT screen_point, int button);
     // Why a person could not click the control at that offset, or an empty text.
     std::string unclickable(const Control& control, POINT offset, POINT* screen_point) const;
     // Returns once the program has handled every message posted to it before.
