@@ -300,6 +300,10 @@ testing::AssertionResult Program::click_through_x_server(POINT screen_point, int
 }
 
 testing::AssertionResult Program::press(WORD virtual_key, bool shift) {
+    return press_holding(virtual_key, shift ? VK_SHIFT : 0);
+}
+
+testing::AssertionResult Program::press_holding(WORD virtual_key, WORD held) {
     // Keys go to the active window; a person waits for one of the program's to be active.
     HWND active_window = nullptr;
     const bool ours = eventually([&] {
@@ -321,10 +325,10 @@ testing::AssertionResult Program::press(WORD virtual_key, bool shift) {
         input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
         keys.push_back(input);
     };
-    if (shift) key(VK_SHIFT, false);
+    if (held) key(held, false);
     key(virtual_key, false);
     key(virtual_key, true);
-    if (shift) key(VK_SHIFT, true);
+    if (held) key(held, true);
     if (SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT)) != keys.size()) {
         return failure("a key press could not be sent: error " + std::to_string(GetLastError()));
     }
@@ -333,21 +337,8 @@ testing::AssertionResult Program::press(WORD virtual_key, bool shift) {
 
 testing::AssertionResult Program::open_system_menu() {
     // Alt+Space, as typed: the menu key is held while Space goes down and up.
-    std::vector<INPUT> keys;
-    for (const auto& [code, up] : {std::pair<WORD, bool>{VK_MENU, false},
-                                   {VK_SPACE, false},
-                                   {VK_SPACE, true},
-                                   {VK_MENU, true}}) {
-        INPUT input{};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = code;
-        input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(code, MAPVK_VK_TO_VSC));
-        input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-        keys.push_back(input);
-    }
-    if (!active(main_)) return failure("opening the system menu: the main window is not active");
-    if (SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT)) != keys.size()) {
-        return failure("Alt+Space could not be sent: error " + std::to_string(GetLastError()));
+    if (testing::AssertionResult pressed = press_holding(VK_SPACE, VK_MENU); !pressed) {
+        return pressed;
     }
     if (!eventually([&] { return open_menu() != nullptr; })) {
         return failure("the system menu did not open after Alt+Space");

@@ -95,6 +95,8 @@ class Program {
     std::wstring text_of(HWND window) const;
 
   private:
+    // A key press with another key held down meanwhile (none when 0).
+    testing::AssertionResult press_holding(WORD virtual_key, WORD held);
     // A click of the mouse button (1 left, 3 right) at a point of the screen, made by xdotool
     // through the X server; returns once it has been made.
     testing::AssertionResult click_through_x_server(POINT screen_point, int button);
