@@ -12,7 +12,7 @@ namespace qp {
 namespace {
 
 TEST(SmartShareFinder, ReadsEveryRealMessageAsAPersonDoes) {
-    for (const RealShareMessage& real : kRealShareMessages) {
+    for (const RealShareMessage& real : real_share_messages()) {
         SCOPED_TRACE(real.id);
         const std::optional<FoundShare> share = find_share(real.message);
         ASSERT_TRUE(share);
