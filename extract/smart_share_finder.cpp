@@ -16,32 +16,35 @@ enum class Announces { share_code, archive_password };
 struct Marker {
     Bytes text;
     Announces announces;
-    bool english;  // a word of its own, any letter case, and a colon or "=" must follow it
+    bool english;      // a word of its own, in any letter case
+    bool needs_colon;  // a word of other uses too, so a colon or "=" must follow it
 };
 
 // At one place the first marker that matches wins: longer ones come before those they hold,
 // so "提取密码" is not read as "密码" and "解压密码" is passed over whole.
 constexpr Marker kMarkers[] = {
-    {"解压密码", Announces::archive_password, false},
-    {"压缩包密码", Announces::archive_password, false},
-    {"压缩密码", Announces::archive_password, false},
-    {"解压码", Announces::archive_password, false},
-    {"提取密码", Announces::share_code, false},
-    {"访问密码", Announces::share_code, false},
-    {"分享密码", Announces::share_code, false},
-    {"提取码", Announces::share_code, false},
-    {"访问码", Announces::share_code, false},
-    {"验证码", Announces::share_code, false},
-    {"密码", Announces::share_code, false},
-    {"提取碼", Announces::share_code, false},
-    {"訪問碼", Announces::share_code, false},
-    {"密碼", Announces::share_code, false},
-    {"unzip password", Announces::archive_password, true},
-    {"archive password", Announces::archive_password, true},
-    {"extraction code", Announces::share_code, true},
-    {"password", Announces::share_code, true},
-    {"pwd", Announces::share_code, true},
-    {"code", Announces::share_code, true},
+    {"解压密码", Announces::archive_password, false, false},
+    {"压缩包密码", Announces::archive_password, false, false},
+    {"压缩密码", Announces::archive_password, false, false},
+    {"解压码", Announces::archive_password, false, false},
+    {"提取密码", Announces::share_code, false, false},
+    {"访问密码", Announces::share_code, false, false},
+    {"分享密码", Announces::share_code, false, false},
+    {"提取码", Announces::share_code, false, false},
+    {"访问码", Announces::share_code, false, false},
+    {"验证码", Announces::share_code, false, false},
+    {"密码", Announces::share_code, false, false},
+    {"提取碼", Announces::share_code, false, false},
+    {"訪問碼", Announces::share_code, false, false},
+    {"密碼", Announces::share_code, false, false},
+    {"unzip password", Announces::archive_password, true, false},
+    {"archive password", Announces::archive_password, true, false},
+    {"extraction code", Announces::share_code, true, false},
+    {"access code", Announces::share_code, true, false},
+    {"passcode", Announces::share_code, true, false},
+    {"password", Announces::share_code, true, true},
+    {"pwd", Announces::share_code, true, true},
+    {"code", Announces::share_code, true, true},
 };
 
 // What may stand between a marker and its code. "：", "＝" and "=" count as colons.
@@ -425,7 +428,7 @@ class Scanner {
                     }
                 }
             }
-            if (marker.english && !colon) return after;
+            if (marker.needs_colon && !colon) return after;
             std::string code = code_at(text_, code_begin);
             if (code.empty() || is_no_code(code)) return after;
             steps_ += code.size();
