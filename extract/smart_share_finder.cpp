@@ -451,26 +451,55 @@ class Scanner {
     std::size_t steps_ = 0;
 };
 
-// Gives each address the first code that belongs to it: its own, one given just before it
-// (the first address only, when the message begins with the code), or one that follows it
-// before the next address. When none has a code, a bare four-character run after a share
-// host's address, one space away, is its code.
+// The width of a space, line break or punctuation sign at the place; 0 for anything else.
+std::size_t sign_width(Bytes text, std::size_t at) {
+    constexpr Bytes kOneByte = " \t\r\n()[]{}<>,.;:!?'\"-";
+    constexpr Bytes kTwoBytes[] = {"　", "（", "）", "【", "】", "，",
+                                   "。", "：", "；", "、", "「", "」"};
+    if (kOneByte.find(text[at]) != Bytes::npos) return 1;
+    for (const Bytes sign : kTwoBytes) {
+        if (starts_with(text, at, sign, false)) return sign.size();
+    }
+    return 0;
+}
+
+// A code given first, for the address right after it: nothing but a few signs between them
+// ("资料下载（提取码：abcd）：https://…"), on the same line when another address came before.
+bool comes_just_before(Bytes text, const MarkedCode& code, const Address& address, bool same_line) {
+    if (code.end > address.begin || address.begin - code.end > kCodeFirstGap) return false;
+    for (std::size_t at = code.end; at < address.begin; ++at) {
+        const char byte = text[at];
+        if (is_alnum(byte) || (same_line && (byte == '\r' || byte == '\n'))) return false;
+    }
+    return true;
+}
+
+// Only spaces and signs between an address and a marker: the marker goes on from the address.
+bool follows_directly(Bytes text, const Address& address, const MarkedCode& code) {
+    for (std::size_t at = address.end; at < code.marker;) {
+        const std::size_t width = sign_width(text, at);
+        if (width == 0) return false;
+        at += width;
+    }
+    return true;
+}
+
+// Gives each address the first code that belongs to it: its own, one that follows it before
+// the next address, or one given just before it, when the message gives the code first. When
+// none has a code, a bare four-character run after a share host's address, one space away, is
+// its code.
 void pair_codes(Bytes text, std::vector<Address>& addresses, const std::vector<MarkedCode>& codes) {
-    std::size_t owner = 0;
+    std::size_t next = 0;  // the first address after the code
     for (const MarkedCode& code : codes) {
-        while (owner + 1 < addresses.size() && addresses[owner + 1].begin < code.marker) ++owner;
-        Address& address = addresses[owner];
-        if (!address.code.empty() || (code.marker < address.begin && code.end > address.begin)) {
-            continue;
+        while (next < addresses.size() && addresses[next].begin < code.marker) ++next;
+        Address* before = next > 0 ? &addresses[next - 1] : nullptr;
+        Address* after = next < addresses.size() ? &addresses[next] : nullptr;
+        Address* owner = before;
+        if (after && comes_just_before(text, code, *after, before != nullptr) &&
+            !(before && follows_directly(text, *before, code))) {
+            owner = after;
         }
-        if (code.marker >= address.begin) {
-            address.code = code.code;
-            continue;
-        }
-        const Bytes gap = text.substr(code.end, address.begin - code.end);
-        bool close = gap.size() <= kCodeFirstGap;
-        for (const char byte : gap) close = close && !is_alnum(byte);
-        if (close) address.code = code.code;
+        if (owner && owner->code.empty()) owner->code = code.code;
     }
     for (const Address& address : addresses) {
         if (!address.code.empty()) return;
