@@ -48,7 +48,7 @@ std::wstring environment(const wchar_t* name) {
     return value ? value : L"";
 }
 
-// Shell launches that are still on their way to xdg-open.
+// Handlers of the shell's launches that have not written their records yet.
 bool launchers_running() {
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     if (snapshot == INVALID_HANDLE_VALUE) return false;
@@ -57,10 +57,42 @@ bool launchers_running() {
     bool found = false;
     for (BOOL more = Process32FirstW(snapshot, &entry); more && !found;
          more = Process32NextW(snapshot, &entry)) {
-        found = _wcsicmp(entry.szExeFile, L"winebrowser.exe") == 0;
+        found = _wcsicmp(entry.szExeFile, L"urllog.exe") == 0;
     }
     CloseHandle(snapshot);
     return found;
+}
+
+// A record of urllog.exe: the handler's start time, a space, the text as UTF-16 code units in
+// 4 hex digits each.
+struct Launch {
+    unsigned long long started;
+    std::wstring url;
+};
+
+std::optional<Launch> parsed(const std::string& line) {
+    const std::size_t space = line.find(' ');
+    if (space != 16 || (line.size() - space - 1) % 4 != 0) return std::nullopt;
+    Launch launch{std::stoull(line.substr(0, space), nullptr, 16), {}};
+    for (std::size_t i = space + 1; i < line.size(); i += 4) {
+        launch.url += static_cast<wchar_t>(std::stoul(line.substr(i, 4), nullptr, 16));
+    }
+    return launch;
+}
+
+// The texts of the records from the first one on, ordered by the start of their handlers:
+// handlers run side by side and may write in any order.
+std::vector<std::wstring> in_launch_order(const std::vector<std::string>& records,
+                                          std::size_t first) {
+    std::vector<Launch> launches;
+    for (std::size_t i = first; i < records.size(); ++i) {
+        if (std::optional<Launch> launch = parsed(records[i])) launches.push_back(*launch);
+    }
+    std::stable_sort(launches.begin(), launches.end(),
+                     [](const Launch& a, const Launch& b) { return a.started < b.started; });
+    std::vector<std::wstring> urls;
+    for (Launch& launch : launches) urls.push_back(std::move(launch.url));
+    return urls;
 }
 
 }  // namespace
@@ -97,14 +129,13 @@ testing::AssertionResult holds(const std::wstring& text) {
 
 }  // namespace clipboard
 
-std::vector<std::wstring> OpenedUrls::records() const {
+std::vector<std::string> OpenedUrls::records() const {
     std::ifstream log(path_from_environment(L"QP_E2E_URL_LOG").c_str(), std::ios::binary);
-    std::vector<std::wstring> found;
-    std::string record;
-    // xdg-open writes each address with a terminating zero byte: addresses may hold line breaks.
-    while (std::getline(log, record, '\0')) {
+    std::vector<std::string> found;
+    std::string line;
+    while (std::getline(log, line)) {
         if (log.eof()) break;  // a record still being written
-        found.push_back(from_utf8(record));
+        found.push_back(line);
     }
     return found;
 }
@@ -121,27 +152,28 @@ testing::AssertionResult OpenedUrls::are(const std::vector<std::wstring>& expect
     }
     // The expected addresses come first: on a busy machine a launch may take its time.
     eventually([&] { return records().size() >= seen_ + expected.size(); });
-    // Then a launch of our own, asked for once every earlier one has handed its address to
-    // xdg-open: when it is in the log, so is anything else that was opened.
+    // Then a launch of our own, asked for once every earlier handler has written its record:
+    // when it is in the log, so is anything else that was opened.
     static int settled = 0;
     const std::wstring sentinel = L"http://qp-e2e.invalid/settled/" + std::to_wstring(++settled);
     if (!eventually([] { return !launchers_running(); })) {
         return failure("the shell's launchers did not end");
     }
     ShellExecuteW(nullptr, L"open", sentinel.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-    std::vector<std::wstring> all;
+    std::vector<std::string> all;
+    std::vector<std::wstring> since_mark;
     if (!eventually([&] {
             all = records();
-            return std::find(all.begin() + static_cast<std::ptrdiff_t>(std::min(seen_, all.size())),
-                             all.end(), sentinel) != all.end();
+            since_mark = in_launch_order(all, std::min(seen_, all.size()));
+            return std::find(since_mark.begin(), since_mark.end(), sentinel) != since_mark.end();
         })) {
         return failure(
-            "the logging xdg-open recorded nothing: is it first on PATH, and is "
+            "urllog.exe recorded nothing: is it the prefix's handler of web addresses, and is "
             "QP_E2E_URL_LOG its log?");
     }
     std::vector<std::wstring> opened;
-    for (std::size_t i = seen_; i < all.size(); ++i) {
-        if (all[i] != sentinel) opened.push_back(all[i]);
+    for (std::wstring& url : since_mark) {
+        if (url != sentinel) opened.push_back(std::move(url));
     }
     seen_ = all.size();
     if (opened == expected) return testing::AssertionSuccess();

@@ -17,8 +17,10 @@ testing::AssertionResult empty();
 testing::AssertionResult holds(const std::wstring& text);
 }  // namespace clipboard
 
-// The addresses that the shell was asked to open, as the logging xdg-open first on PATH
-// records them (environment variable QP_E2E_URL_LOG: the log's Windows path).
+// The addresses that the shell was asked to open, exactly as the program handed them over:
+// the prefix's handler of http and https, urllog.exe, records them in the log named by the
+// environment variable QP_E2E_URL_LOG. Texts with leading spaces or of more than about 995
+// characters never reach a handler under Wine.
 class OpenedUrls {
   public:
     // Forgets what was opened so far.
@@ -29,7 +31,8 @@ class OpenedUrls {
     testing::AssertionResult are(const std::vector<std::wstring>& expected);
 
   private:
-    std::vector<std::wstring> records() const;
+    // The log's complete lines.
+    std::vector<std::string> records() const;
     std::size_t seen_ = 0;
 };
 

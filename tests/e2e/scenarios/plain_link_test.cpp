@@ -10,8 +10,7 @@ struct LinkCase {
     const char* name;
     std::wstring clipboard;
     std::wstring shown;  // in the link box
-    // As the browser gets them: Wine's shell hands an address on in its canonical form, the
-    // scheme and host in lower case and without spaces at the end.
+    // Exactly as the program hands them to the shell.
     std::vector<std::wstring> opened;
 };
 
@@ -27,7 +26,7 @@ const LinkCase kLinkCases[] = {
     {"AddressAmongChineseWordsKeepsTheSpaceAfterIt",
      L"请打开 https://www.example.com/a/b 然后登录",
      L"https://www.example.com/a/b ",
-     {L"https://www.example.com/a/b"}},
+     {L"https://www.example.com/a/b "}},
     {"AddressCutAtABracketInItsPath",
      L"https://en.example.org/wiki/Qp_(tool)",
      L"https://en.example.org/wiki/Qp_",
@@ -35,7 +34,7 @@ const LinkCase kLinkCases[] = {
     {"SchemeInAnyCaseIsOpened",
      L"httpS://Example.com/Q",
      L"httpS://Example.com/Q",
-     {L"https://example.com/Q"}},
+     {L"httpS://Example.com/Q"}},
     {"DoubleQuotesReachTheBrowserEscaped",
      L"https://example.com/s?q=\"qp\"",
      L"https://example.com/s?q=\"qp\"",
