@@ -1,0 +1,18 @@
+#pragma once
+
+#include <windows.h>
+
+// A window's font can only be read inside the process that made it: the driver hooks this DLL
+// into the program's user-interface thread and posts the window kFontProbeMessage; the hook reads
+// the window's font there and leaves it in the shared section kFontProbeSection.
+inline const wchar_t* const kFontProbeMessage = L"qp-e2e-font-probe";
+inline const wchar_t* const kFontProbeSection = L"qp-e2e-font-probe";
+
+struct FontProbeResult {
+    LONG request;  // the wParam of the probe message that this answers
+    BOOL found;    // the window has a font, and the font could be read
+    LOGFONTW font;
+};
+
+extern "C" __declspec(dllexport) LRESULT CALLBACK
+    font_probe_hook(int code, WPARAM wparam, LPARAM lparam);
