@@ -1,60 +1,33 @@
 // What the eye sees: every control of both windows where the table of the windows puts it, with
 // its parent, font, kind, caption, start state and stacking, read from the running program (the
-// Tab order is walked in main_window_test.cpp). The numbers are typed here from the table, never
-// taken from the program's own.
+// Tab order is walked in main_window_test.cpp), against the table typed in tests/golden.
 #include <map>
 #include <vector>
 
 #include "fonts.h"
 #include "scenario.h"
+#include "tests/golden/window_table.h"
 #include "wide_text.h"
 
 namespace qp::e2e {
 namespace {
 
-enum class Kind { kCheckBox, kButton, kEdit, kReadOnlyEdit, kGroupBox, kLabel };
+using golden::Kind;
 
-struct Golden {
-    Control control;
-    Kind kind;
-    int left, top, width, height;  // in the window's client area
-    std::wstring caption;
-    int font_height;
-    int font_weight;
-    bool checked;  // check boxes only
-    bool shown;
+// The driver's handle on each control of the main window.
+const Control kDriverControls[] = {
+    kMinimizeOption, kTopmostFront, kTopmostBack, kLinkGroup,    kShareGroup,
+    kLinkHelp,       kShareHelp,    kClearLink,   kOpenLink,     kLinkBox,
+    kCodeLabel,      kOpenAndCopy,  kClearShare,  kContentBox,   kOpenShare,
+    kShareLinkBox,   kCodeBox,      kSecondUse,   kContentLabel, kLinkLabel,
 };
 
-constexpr int kNormal = 400;
-constexpr int kBold = 700;
-
-// The main window's twenty controls, in the order of its control list.
-const std::vector<Golden> kMainWindow = {
-    {kMinimizeOption, Kind::kCheckBox, 104, 8, 160, 18, L"打开网址后自动最小化", 13, kNormal, true,
-     true},
-    {kTopmostFront, Kind::kCheckBox, 8, 8, 79, 18, L"窗口置顶", 13, kNormal, true, true},
-    {kTopmostBack, Kind::kCheckBox, 9, 7, 79, 18, L"窗口置顶", 13, kNormal, true, true},
-    {kLinkHelp, Kind::kButton, 592, 48, 32, 30, L" ？", 17, kBold, false, true},
-    {kShareHelp, Kind::kButton, 592, 149, 32, 30, L" ？", 17, kBold, false, true},
-    {kClearLink, Kind::kButton, 504, 48, 80, 30, L"清除", 16, kNormal, false, true},
-    {kOpenLink, Kind::kButton, 16, 47, 105, 30, L"无密码网址", 16, kNormal, false, true},
-    {kLinkBox, Kind::kReadOnlyEdit, 16, 84, 408, 25, texts::kLinkBoxHint, 13, kNormal, false, true},
-    {kLinkGroup, Kind::kGroupBox, 8, 32, 624, 88, L"无密码网址", 16, kNormal, false, true},
-    {kShareGroup, Kind::kGroupBox, 8, 128, 624, 128, L"百度网盘、天翼网盘、蓝奏云", 16, kNormal,
-     false, true},
-    {kCodeLabel, Kind::kLabel, 499, 225, 40, 20, L"密码：", 12, kNormal, false, true},
-    {kOpenAndCopy, Kind::kCheckBox, 137, 150, 151, 28, L"打开并复制提取码", 16, kNormal, true,
-     true},
-    {kClearShare, Kind::kButton, 504, 149, 72, 30, L"清空", 16, kNormal, false, true},
-    {kContentBox, Kind::kEdit, 83, 193, 528, 25, L"", 13, kNormal, false, true},
-    {kOpenShare, Kind::kButton, 16, 150, 103, 28, L"有密码网盘", 16, kNormal, false, true},
-    {kShareLinkBox, Kind::kEdit, 83, 222, 408, 25, L"", 13, kNormal, false, true},
-    {kCodeBox, Kind::kEdit, 541, 223, 62, 25, L"", 16, kNormal, false, true},
-    {kSecondUse, Kind::kButton, 304, 149, 192, 31, L"第二次用，打开、复制", 16, kNormal, false,
-     false},
-    {kContentLabel, Kind::kLabel, 19, 195, 64, 20, L"全部内容：", 12, kNormal, false, true},
-    {kLinkLabel, Kind::kLabel, 45, 224, 41, 20, L"链接：", 12, kNormal, false, true},
-};
+const Control* driver_control(const char* name) {
+    for (const Control& control : kDriverControls) {
+        if (utf8(control.name) == name) return &control;
+    }
+    return nullptr;
+}
 
 std::wstring class_of(HWND window) {
     wchar_t name[64] = {};
@@ -63,7 +36,7 @@ std::wstring class_of(HWND window) {
 }
 
 // The differences between the control as made and its row, or an empty text.
-std::string differences(const Program& app, HWND window, HWND parent, const Golden& row) {
+std::string differences(const Program& app, HWND window, HWND parent, const golden::Control& row) {
     std::string out;
     auto differ = [&](const std::string& what, const std::string& expected,
                       const std::string& seen) {
@@ -85,7 +58,7 @@ std::string differences(const Program& app, HWND window, HWND parent, const Gold
         out += "\n  font: none can be read";
     } else {
         const LOGFONTW& font = *found;
-        differ("font face", quoted(L"微软雅黑"), quoted(font.lfFaceName));
+        differ("font face", quoted(from_utf8(golden::kFontFace)), quoted(font.lfFaceName));
         differ("font height", std::to_string(-row.font_height), std::to_string(font.lfHeight));
         differ("font weight", std::to_string(row.font_weight), std::to_string(font.lfWeight));
         differ("italic, underline, strike-out", "0 0 0",
@@ -110,14 +83,14 @@ std::string differences(const Program& app, HWND window, HWND parent, const Gold
     const char* const kinds[] = {"check box",          "push button", "edit box",
                                  "read-only edit box", "group box",   "transparent label"};
     differ("kind", kinds[static_cast<int>(row.kind)], kind);
-    const bool in_tab_order = row.kind != Kind::kGroupBox && row.kind != Kind::kLabel;
+    const bool in_tab_order = row.kind != Kind::group_box && row.kind != Kind::label;
     differ("in the Tab order", in_tab_order ? "yes" : "no", style & WS_TABSTOP ? "yes" : "no");
     differ("a child window", "yes", style & WS_CHILD ? "yes" : "no");
 
-    differ("caption", quoted(row.caption), quoted(app.text_of(window)));
+    differ("caption", quoted(from_utf8(row.caption)), quoted(app.text_of(window)));
     differ("shown", row.shown ? "yes" : "no", IsWindowVisible(window) ? "yes" : "no");
     differ("enabled", "yes", IsWindowEnabled(window) ? "yes" : "no");
-    if (row.kind == Kind::kCheckBox) {
+    if (row.kind == Kind::check_box) {
         const LRESULT mark = SendMessageW(window, BM_GETCHECK, 0, 0);
         differ("mark", row.checked ? "on" : "off", mark == BST_CHECKED ? "on" : "off");
     }
@@ -150,26 +123,31 @@ std::string window_style_differences(HWND window) {
 
 class WindowLayout : public Scenario {
   protected:
-    HWND parent_of(const Golden& row) const {
-        return row.control.parent_id ? GetDlgItem(app.main_window(), row.control.parent_id)
-                                     : app.main_window();
+    HWND find(const char* name) const {
+        const Control* control = driver_control(name);
+        return control ? app.find(*control) : nullptr;
+    }
+    HWND parent_of(const golden::Control& row) const {
+        return row.parent ? find(row.parent) : app.main_window();
     }
 };
 
 TEST_F(WindowLayout, MainWindowHasTheControlsOfItsTable) {
     EXPECT_EQ(window_style_differences(app.main_window()), "");
-    EXPECT_EQ(app.text_of(app.main_window()), L"Quorvel-Pellamor-版本1.2");
-    EXPECT_TRUE(app.centred(app.main_window(), 696, 302));
-    for (const Golden& row : kMainWindow) {
-        HWND window = app.find(row.control);
-        ASSERT_TRUE(window) << describe(row.control) << " is missing";
-        EXPECT_EQ(differences(app, window, parent_of(row), row), "") << describe(row.control);
+    EXPECT_EQ(app.text_of(app.main_window()), from_utf8(golden::kMainTitle));
+    EXPECT_TRUE(app.centred(app.main_window(), golden::kMainWidth, golden::kMainHeight));
+    for (const golden::Control& row : golden::kMainWindowControls) {
+        HWND window = find(row.name);
+        ASSERT_TRUE(window) << row.name << " is missing";
+        EXPECT_EQ(differences(app, window, parent_of(row), row), "") << row.name;
     }
 }
 
 TEST_F(WindowLayout, EarlierControlsOfAParentLieAboveLaterOnes) {
     std::map<HWND, std::vector<HWND>> expected;
-    for (const Golden& row : kMainWindow) expected[parent_of(row)].push_back(app.find(row.control));
+    for (const golden::Control& row : golden::kMainWindowControls) {
+        expected[parent_of(row)].push_back(find(row.name));
+    }
     ASSERT_EQ(expected.size(), 3u);  // the window and its two group boxes
     for (const auto& [parent, children] : expected) {
         EXPECT_EQ(stacked_children(parent), children)
@@ -179,17 +157,16 @@ TEST_F(WindowLayout, EarlierControlsOfAParentLieAboveLaterOnes) {
 
 TEST_F(WindowLayout, HelpWindowHasItsOneLabel) {
     ASSERT_TRUE(app.click(kShareHelp));
-    ASSERT_TRUE(app.help_window_shows(texts::kShareUsage));
+    ASSERT_TRUE(app.help_window_shows(from_utf8(golden::kHelpLabel.caption)));
     HWND help = app.help_window();
     ASSERT_TRUE(help);
     EXPECT_EQ(window_style_differences(help), "");
+    EXPECT_TRUE(app.centred(help, golden::kHelpWidth, golden::kHelpHeight));
     EXPECT_EQ(GetWindow(help, GW_OWNER), app.main_window());
     HWND label = GetDlgItem(help, kHelpLabel.id);
     ASSERT_TRUE(label);
     EXPECT_EQ(stacked_children(help), std::vector<HWND>{label});
-    const Golden row{kHelpLabel,         Kind::kLabel, 24,      16,    312, 128,
-                     texts::kShareUsage, 16,           kNormal, false, true};
-    EXPECT_EQ(differences(app, label, help, row), "");
+    EXPECT_EQ(differences(app, label, help, golden::kHelpLabel), "");
 }
 
 }  // namespace
