@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/lead_byte.h"
+
 namespace qp {
 namespace {
 
@@ -16,6 +18,18 @@ bool starts_with_folded(std::string_view text, std::string_view lower_prefix) {
     return true;
 }
 
+// Whether the text has more characters than the limit, as the shell counts them once the text
+// is Unicode: a lead byte and the byte after it make one. Stops at the limit.
+bool longer_than(std::string_view bytes, std::size_t limit) {
+    if (bytes.size() <= limit) return false;
+    std::size_t count = 0;
+    for (std::size_t p = 0; p < bytes.size(); p += character_width(bytes, p)) {
+        if (++count > limit) return true;
+        if (is_dangling_lead_byte(bytes, p)) break;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<AnsiText> web_address_for_shell(const AnsiText& text) {
@@ -23,6 +37,8 @@ std::optional<AnsiText> web_address_for_shell(const AnsiText& text) {
     if (!starts_with_folded(bytes, "http://") && !starts_with_folded(bytes, "https://")) {
         return std::nullopt;
     }
+    // Quoting only lengthens the text: a long clipboard is turned away before it is copied.
+    if (longer_than(bytes, kLongestWebAddress)) return std::nullopt;
     // Every 0x22 byte, also one that follows a lead byte: the shell does not read our pairs.
     std::string quoted;
     quoted.reserve(bytes.size());
@@ -33,6 +49,7 @@ std::optional<AnsiText> web_address_for_shell(const AnsiText& text) {
             quoted.push_back(byte);
         }
     }
+    if (longer_than(quoted, kLongestWebAddress)) return std::nullopt;
     return AnsiText::from_bytes(std::move(quoted));
 }
 

@@ -11,6 +11,20 @@
 #include "shell/click_bindings.h"
 
 namespace qp {
+namespace {
+
+// Wine's shell builds the command for an address in a buffer of 1,024 characters; a longer
+// address hangs or crashes the program that asked, and none beyond 995 characters reaches a
+// browser there.
+constexpr std::size_t kLongestAddressUnderWine = 995;
+
+bool under_wine() {
+    static const bool wine =
+        GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+    return wine;
+}
+
+}  // namespace
 
 void end_with_error(const AnsiText& text) {
     const std::wstring message = to_windows_text(text);
@@ -62,6 +76,7 @@ bool Win32Host::clipboard_set_text(const AnsiText& text) {
 
 void Win32Host::shell_open(const AnsiText& address) {
     const std::wstring file = to_windows_text(address);
+    if (file.size() > kLongestAddressUnderWine && under_wine()) return;
     ShellExecuteW(nullptr, L"open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 

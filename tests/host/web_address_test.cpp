@@ -40,10 +40,44 @@ TEST(WebAddress, OnlyHttpAndHttpsInAnyCaseAreHandedOn) {
     }
 }
 
+// "http://a.cn/" followed by fill up to the given number of characters.
+AnsiText address_of(int characters, const std::string& fill = "a", const std::string& end = "") {
+    std::string text = "http://a.cn/";
+    const int fill_count = characters - 12 - static_cast<int>(end.size());
+    for (int i = 0; i < fill_count; ++i) text += fill;
+    return AnsiText::from_bytes(text + end);
+}
+
+TEST(WebAddress, AnAddressLongerThan2083CharactersIsNotHandedOn) {
+    const struct {
+        const char* what;
+        AnsiText text;
+        bool handed_on;
+    } cases[] = {
+        {"2,083 bytes", address_of(2083), true},
+        {"2,084 bytes", address_of(2084), false},
+        {"100,000 bytes", address_of(100000), false},
+        // A Chinese character is one character to the shell, though two bytes here.
+        {"2,083 characters in 4,154 bytes", address_of(2083, "分"), true},
+        {"2,084 characters in 4,156 bytes", address_of(2084, "分"), false},
+        // The quote goes as three characters.
+        {"2,081 characters with a quote", address_of(2081, "a", "\""), true},
+        {"2,082 characters with a quote", address_of(2082, "a", "\""), false},
+        // A lead byte cut off at the end is one more character.
+        {"2,083 with a cut-off lead byte", address_of(2083, "a", "\xB7"), true},
+        {"2,084 with a cut-off lead byte", address_of(2084, "a", "\xB7"), false},
+    };
+    for (const auto& c : cases) {
+        const std::optional<AnsiText> handed_on = web_address_for_shell(c.text);
+        EXPECT_EQ(handed_on.has_value(), c.handed_on) << c.what;
+    }
+}
+
 TEST(WebAddress, OpenUrlHandsOnlyVettedAddressesToTheShell) {
     HeadlessHost host;
     host.open_url("C:\\Windows\\System32\\calc.exe");
     host.open_url("http://a.cn/\"x");
+    host.open_url(address_of(2084));
     EXPECT_EQ(host.effects(), std::vector<Effect>{Effect::url_opened("http://a.cn/%22x")});
 }
 
