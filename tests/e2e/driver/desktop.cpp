@@ -127,6 +127,20 @@ testing::AssertionResult holds(const std::wstring& text) {
     return failure("the clipboard: expected " + quoted(text) + ", saw " + shown(seen));
 }
 
+Busy::~Busy() {
+    if (open_) CloseClipboard();
+    if (owner_) DestroyWindow(owner_);
+}
+
+testing::AssertionResult Busy::open() {
+    owner_ =
+        CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    if (!owner_) return failure("no window to hold the clipboard with");
+    open_ = eventually([&] { return OpenClipboard(owner_) != FALSE; });
+    if (!open_) return failure("the clipboard cannot be opened");
+    return testing::AssertionSuccess();
+}
+
 }  // namespace clipboard
 
 std::vector<std::string> OpenedUrls::records() const {

@@ -15,6 +15,21 @@ testing::AssertionResult put(const std::wstring& text);
 testing::AssertionResult empty();
 // Waits until the clipboard holds exactly this text.
 testing::AssertionResult holds(const std::wstring& text);
+
+// Keeps the clipboard open, as a program busy with it does, until it is destroyed. It is opened
+// for a window of its own: Wine lets a second opener without a window in.
+class Busy {
+  public:
+    Busy() = default;
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+    ~Busy();
+    testing::AssertionResult open();
+
+  private:
+    HWND owner_ = nullptr;
+    bool open_ = false;
+};
 }  // namespace clipboard
 
 // The addresses that the shell was asked to open, exactly as the program handed them over:
