@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "host/qt_timing.h"
+#include "host/text_crossing.h"
 
 namespace qp {
 namespace {
@@ -71,9 +72,27 @@ QString to_qt_text(const AnsiText& text) {
     const timing::Measure measure("to_qt_text");
     Converter converter(kUtf8, kTextCodePage);
     if (!converter.ok()) return {};
-    const std::string utf8 = converter.convert(text.bytes(), "\xEF\xBF\xBD",  // U+FFFD
-                                               [](std::string_view) { return std::size_t{1}; });
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    constexpr const char* kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+    std::string utf8;
+    split_at_broken_bytes(
+        text.bytes(),
+        [&](std::string_view whole) {
+            // Only whole characters come here: one that the table lacks is a pair.
+            std::string part = converter.convert(whole, kReplacement, [](std::string_view rest) {
+                return std::size_t{static_cast<unsigned char>(rest.front()) > 0x80 ? 2u : 1u};
+            });
+            if (utf8.empty()) {
+                utf8 = std::move(part);
+            } else {
+                utf8 += part;
+            }
+        },
+        [&] { utf8 += kReplacement; });
+    QString characters = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    // QChar is one UTF-16 unit, as Qt itself reads it.
+    replace_private_use(reinterpret_cast<char16_t*>(characters.data()),
+                        static_cast<std::size_t>(characters.size()));
+    return characters;
 }
 
 AnsiText from_qt_text(QStringView text) {
@@ -81,6 +100,12 @@ AnsiText from_qt_text(QStringView text) {
     if (zero >= 0) text = text.left(zero);
     if (text.isEmpty()) return {};
     const timing::Measure measure("from_qt_text");
+    const std::u16string_view units(text.utf16(), static_cast<std::size_t>(text.size()));
+    std::u16string prepared;
+    if (needs_preparation(units)) {
+        prepared = prepared_for_code_page(units);
+        text = QStringView(prepared.data(), static_cast<qsizetype>(prepared.size()));
+    }
     Converter converter(kTextCodePage, kUtf8);
     if (!converter.ok()) return {};
     const QByteArray utf8 = text.toUtf8();

@@ -10,12 +10,9 @@ namespace qp {
 // The one crossing between the system's texts (code page 936) and Windows (UTF-16). Every
 // text that goes to or comes from Windows passes here, converted with code page 936 itself
 // rather than the ANSI code page, so the program reads the same bytes on every Windows
-// language and with the UTF-8 option on.
+// language and with the UTF-8 option on. Both directions follow the rule of text_crossing.h.
 
 std::wstring to_windows_text(const AnsiText& text);
-
-// Characters that code page 936 cannot hold become its default character, as Windows' own
-// conversion of the clipboard does; the text ends at the first zero character.
 AnsiText from_windows_text(std::wstring_view text);
 
 }  // namespace qp

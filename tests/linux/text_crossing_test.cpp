@@ -8,6 +8,7 @@
 
 #include "host/qt_host.h"
 #include "host/qt_text.h"
+#include "tests/support/text_crossing_cases.h"
 
 namespace qp::qt_test {
 
@@ -19,56 +20,50 @@ QByteArray bytes_of(const AnsiText& text) {
     return QByteArray(text.bytes().data(), static_cast<qsizetype>(text.bytes().size()));
 }
 
+AnsiText ansi_of(const QByteArray& bytes) {
+    return AnsiText::from_bytes(std::string_view(bytes.constData(), bytes.size()));
+}
+
+template <std::size_t N>
+void add_rows(const crossing_cases::Case (&cases)[N]) {
+    QTest::addColumn<QByteArray>("bytes");  // code page 936
+    QTest::addColumn<QString>("text");
+    for (const crossing_cases::Case& c : cases) {
+        QTest::newRow(c.name) << QByteArray(c.bytes.data(), static_cast<qsizetype>(c.bytes.size()))
+                              << QString::fromStdU16String(c.text);
+    }
+}
+
 }  // namespace
 
 class TextCrossingTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void textsCrossBothWays_data() {
-        QTest::addColumn<QByteArray>("bytes");  // code page 936
-        QTest::addColumn<QString>("text");
-        QTest::newRow("empty") << QByteArray() << QString();
-        QTest::newRow("share message")
-            << bytes_of("链接：https://pan.example.com/s/1 提取码：a1b2\r\n")
-            << u"链接：https://pan.example.com/s/1 提取码：a1b2\r\n"_s;
-        QTest::newRow("full-width signs and spaces")
-            << QByteArray("\xA3\xA8\xA1\xA1\xA3\xBA\xA3\xA9") << u"（　：）"_s;
-        QTest::newRow("Microsoft's own code points")
-            << QByteArray("\x80\xA1\xA4\xA1\xAA") << u"€·—"_s;
-        QTest::newRow("Latin, Greek and Cyrillic letters")
-            << QByteArray("\xA8\xA6\xA6\xC1\xA7\xC1") << u"éαЯ"_s;
-    }
-
+    void textsCrossBothWays_data() { add_rows(crossing_cases::kBothWays); }
     void textsCrossBothWays() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
-        const AnsiText ansi =
-            AnsiText::from_bytes(std::string_view(bytes.constData(), bytes.size()));
-        QCOMPARE(to_qt_text(ansi), text);
+        QCOMPARE(to_qt_text(ansi_of(bytes)), text);
         QCOMPARE(bytes_of(from_qt_text(text)), bytes);
     }
 
-    void charactersThatCodePage936CannotHoldBecomeQuestionMarks() {
-        // Kept out of the checks, whose text is compiled to code page 936 too.
-        const QString beyond = u"a😀b한c・d"_s;
-        QCOMPARE(from_qt_text(beyond), AnsiText("a?b?c?d"));
-        // A lone half of a surrogate pair is no character either.
-        QCOMPARE(from_qt_text(u"x"_s + QChar(0xD83D) + u"y"_s), AnsiText("x?y"));
+    void bytesThatAreNoCharacterShowAsReplacementCharacters_data() {
+        add_rows(crossing_cases::kToUnicode);
     }
-
-    void aTextEndsAtItsFirstZeroCharacter() {
-        const char16_t with_zero[] = u"ab\0cd";
-        QCOMPARE(from_qt_text(QStringView(with_zero, 5)), AnsiText("ab"));
-        QCOMPARE(from_qt_text(QStringView(with_zero + 2, 3)), AnsiText());
-    }
-
     void bytesThatAreNoCharacterShowAsReplacementCharacters() {
-        // A code cut to four bytes can end in half a character.
-        QCOMPARE(to_qt_text(AnsiText("ab\xD6")), u"ab\uFFFD"_s);
-        QCOMPARE(to_qt_text(AnsiText("\xFF"
-                                     "a\x81 b")),
-                 u"\uFFFDa\uFFFD b"_s);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(to_qt_text(ansi_of(bytes)), text);
+    }
+
+    void charactersThatCodePage936CannotHoldCrossByTheRule_data() {
+        add_rows(crossing_cases::kToCodePage);
+    }
+    void charactersThatCodePage936CannotHoldCrossByTheRule() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(bytes_of(from_qt_text(text)), bytes);
     }
 
     void longTextsCrossWhole() {
@@ -89,6 +84,12 @@ class TextCrossingTest : public QObject {
         const QString with_emoji = u"提取码：ab😀"_s;
         clipboard->setText(with_emoji);
         QCOMPARE(host.clipboard_get_text(), AnsiText("提取码：ab?"));
+        // A web page's no-break space arrives as a space.
+        clipboard->setText(u"提取码：\u00A0abcd"_s);
+        QCOMPARE(host.clipboard_get_text(), AnsiText("提取码： abcd"));
+        // A code cut inside a character goes on the clipboard as the box shows it.
+        QVERIFY(host.clipboard_set_text(AnsiText("ab\xD6")));
+        QCOMPARE(clipboard->text(), u"ab\uFFFD"_s);
 
         QVERIFY(host.clipboard_set_text("密码"));
         QCOMPARE(clipboard->text(), u"密码"_s);

@@ -80,6 +80,15 @@ const ShareCase kShareCases[] = {
      L"中文",
      {kBaidu},
      L"中文"},
+    // Four bytes end inside the third character: its lead byte shows as U+FFFD, in the box and
+    // on the clipboard; a web page's no-break space arrives as a space.
+    {"CodeCutInsideACharacterShowsAReplacementCharacter",
+     kBaidu + L"\u00A0提取码：a中文x",
+     kBaidu + L" 提取码：a中文x",
+     kBaidu,
+     L"a中\uFFFD",
+     {kBaidu},
+     L"a中\uFFFD"},
     {"CodeThatReadsPasswordMakesTheSecondPassActOnIt",
      kBaidu + L" 提取码：密码",
      L"密码",
