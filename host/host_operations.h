@@ -33,6 +33,9 @@ namespace fatal_error {
 extern const char* const window_not_open;
 extern const char* const no_such_control;
 extern const char* const not_a_check_box;
+// What a backend shows when memory ran out, or an exception escaped, in a click or at start.
+extern const char* const out_of_memory;
+extern const char* const unexpected_failure;
 }  // namespace fatal_error
 
 // The one interface through which the logic reaches the platform. Every call happens on the

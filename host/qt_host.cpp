@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <cstdio>
 #include <cstdlib>
+#include <new>
 
 #include "host/qt_settings.h"
 #include "host/qt_text.h"
@@ -46,6 +48,45 @@ void end_with_error(const AnsiText& text) {
                     QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+    std::_Exit(-1);
+}
+
+namespace {
+
+struct FailureMessages {
+    QString out_of_memory;
+    QString unexpected_failure;
+};
+FailureMessages* prepared_messages = nullptr;
+
+}  // namespace
+
+void prepare_failure_messages() {
+    static FailureMessages messages{to_qt_text(fatal_error::out_of_memory),
+                                    to_qt_text(fatal_error::unexpected_failure)};
+    prepared_messages = &messages;
+}
+
+void end_after_exception() noexcept {
+    bool out_of_memory = false;
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        out_of_memory = true;
+    } catch (...) {
+    }
+    if (prepared_messages && QGuiApplication::instance()) {
+        QMessageBox box(QMessageBox::Critical, u"Quorvel-Pellamor"_s,
+                        out_of_memory ? prepared_messages->out_of_memory
+                                      : prepared_messages->unexpected_failure,
+                        QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        // Above the main window, which may stay on top of every other.
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        box.exec();
+    } else {
+        std::fputs("quorvel-pellamor: failed before its window could open\n", stderr);
+    }
     std::_Exit(-1);
 }
 
@@ -188,8 +229,13 @@ TableWindow* QtHost::window(Window window) const {
 
 void QtHost::control_clicked(Window window, const ControlLayout& control) {
     if (window != Window::main) return;
-    clipboard_.start_click();
-    run_measured_click(*this, control.name);
+    // Called from a slot, which no exception may leave.
+    try {
+        clipboard_.start_click();
+        run_measured_click(*this, control.name);
+    } catch (...) {
+        end_after_exception();
+    }
 }
 
 bool QtHost::load_smart_reading() {
@@ -205,7 +251,12 @@ bool QtHost::extras_checked(const ExtrasMenuItem& item) {
 }
 
 void QtHost::extras_chosen(ExtrasCommand command) {
-    run_extras_command(*this, command);
+    // Called from a slot too.
+    try {
+        run_extras_command(*this, command);
+    } catch (...) {
+        end_after_exception();
+    }
 }
 
 void QtHost::window_closed(Window window, const TableWindow* closed) {

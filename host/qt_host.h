@@ -68,4 +68,11 @@ class QtHost final : public HostOperations, private WindowEvents {
 // Shows an error box and ends the process with exit code -1, at once.
 [[noreturn]] void end_with_error(const AnsiText& text);
 
+// The way out when memory runs out, or any exception escapes, in a click or at start: the error
+// box's texts are made at start, before anything can fail.
+void prepare_failure_messages();
+// For a catch block: shows the error box that suits the exception being handled and ends the
+// process with exit code -1. No exception may leave a slot or an event handler.
+[[noreturn]] void end_after_exception() noexcept;
+
 }  // namespace qp

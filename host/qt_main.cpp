@@ -7,9 +7,27 @@
 #include "host/qt_window.h"
 #include "shell/startup.h"
 
+#ifdef QP_TEST_FAILING_ALLOCATIONS
+#include "tests/support/failing_allocations.h"
+#endif
+
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
+
+// Every event handler runs inside notify: an exception that one lets out ends the program
+// through its error box rather than unwinding through Qt.
+class Application final : public QApplication {
+  public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (...) {
+            qp::end_after_exception();
+        }
+    }
+};
 
 // The display is Qt's business once it runs; without one, Qt would abort with a page of text.
 bool display_given() {
@@ -37,10 +55,17 @@ int main(int, char** argv) {
     const bool on_x11 =
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY");
     int qt_argc = on_x11 ? 3 : 1;
-    QApplication app(qt_argc, qt_argv);
-    QGuiApplication::setDesktopFileName(u"quorvel-pellamor"_s);
-    QApplication::setWindowIcon(qp::application_icon());
-
-    qp::QtHost host;
-    return qp::run_program(host, [] { return QApplication::exec(); });
+    Application app(qt_argc, qt_argv);
+    qp::prepare_failure_messages();
+    try {
+        QGuiApplication::setDesktopFileName(u"quorvel-pellamor"_s);
+        QApplication::setWindowIcon(qp::application_icon());
+#ifdef QP_TEST_FAILING_ALLOCATIONS
+        qp::arm_failing_allocations();
+#endif
+        qp::QtHost host;
+        return qp::run_program(host, [] { return QApplication::exec(); });
+    } catch (...) {
+        qp::end_after_exception();
+    }
 }

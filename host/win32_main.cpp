@@ -3,9 +3,14 @@
 #include <objbase.h>
 #include <windows.h>
 
+#include "host/win32_failure.h"
 #include "host/win32_host.h"
 #include "host/win32_window.h"
 #include "shell/startup.h"
+
+#ifdef QP_TEST_FAILING_ALLOCATIONS
+#include "tests/support/failing_allocations.h"
+#endif
 
 namespace {
 
@@ -23,14 +28,23 @@ int run_message_loop() {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    // The shell's "open" may hand the address to handlers that need COM on this thread.
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-    int exit_code;
-    {
-        qp::Win32Host host;
-        exit_code = qp::run_program(host, run_message_loop);
+    qp::prepare_failure_messages();
+    try {
+#ifdef QP_TEST_FAILING_ALLOCATIONS
+        qp::arm_failing_allocations();
+#endif
+        // The shell's "open" may hand the address to handlers that need COM on this thread.
+        const HRESULT com =
+            CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+        int exit_code;
+        {
+            qp::Win32Host host;
+            exit_code = qp::run_program(host, run_message_loop);
+        }
+        qp::release_window_resources();
+        if (SUCCEEDED(com)) CoUninitialize();
+        return exit_code;
+    } catch (...) {
+        qp::end_after_exception();
     }
-    qp::release_window_resources();
-    if (SUCCEEDED(com)) CoUninitialize();
-    return exit_code;
 }

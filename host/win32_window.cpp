@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/win32_failure.h"
 #include "host/win32_menu.h"
 #include "host/win32_resources.h"
 #include "host/win32_text.h"
@@ -181,7 +182,7 @@ void fill_with_button_face(HWND window, HDC dc) {
 
 // Window procedures -------------------------------------------------------------------------
 
-LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT handle_window_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == WM_NCCREATE) {
         const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lparam);
         const auto* model = static_cast<const WindowData*>(creation->lpCreateParams);
@@ -253,8 +254,17 @@ LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lp
 
 // A group box is the parent of the controls inside it: their clicks and colour messages come
 // here, and go on to the window, which handles those of every control.
+LRESULT handle_group_box_message(HWND box, UINT message, WPARAM wparam, LPARAM lparam,
+                                 UINT_PTR subclass);
+
 LRESULT CALLBACK group_box_proc(HWND box, UINT message, WPARAM wparam, LPARAM lparam,
                                 UINT_PTR subclass, DWORD_PTR) {
+    return guarded(
+        [&] { return handle_group_box_message(box, message, wparam, lparam, subclass); });
+}
+
+LRESULT handle_group_box_message(HWND box, UINT message, WPARAM wparam, LPARAM lparam,
+                                 UINT_PTR subclass) {
     switch (message) {
         case WM_COMMAND:
         case WM_CTLCOLORSTATIC:
@@ -317,7 +327,7 @@ void paint_label(HWND label) {
     EndPaint(label, &paint);
 }
 
-LRESULT CALLBACK label_proc(HWND label, UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT handle_label_message(HWND label, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
         case WM_NCCREATE: {
             const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lparam);
@@ -338,6 +348,15 @@ LRESULT CALLBACK label_proc(HWND label, UINT message, WPARAM wparam, LPARAM lpar
             break;
     }
     return DefWindowProcW(label, message, wparam, lparam);
+}
+
+// The procedures that Windows calls: no exception goes back through it.
+LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    return guarded([&] { return handle_window_message(window, message, wparam, lparam); });
+}
+
+LRESULT CALLBACK label_proc(HWND label, UINT message, WPARAM wparam, LPARAM lparam) {
+    return guarded([&] { return handle_label_message(label, message, wparam, lparam); });
 }
 
 bool register_classes() {

@@ -43,15 +43,29 @@ std::string yes_no(bool value) {
     return value ? "yes" : "no";
 }
 
-std::wstring program_path() {
-    if (std::wstring set = path_from_environment(L"QP_E2E_PROGRAM"); !set.empty()) return set;
-    // The suite is built into build/windows/tests/e2e, the program into build/windows.
+std::wstring suite_directory() {
     wchar_t self[MAX_PATH];
     const DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
     std::wstring path(self, length);
     path.erase(path.find_last_of(L'\\') + 1);
-    return path + L"..\\..\\quorvel-pellamor.exe";
+    return path;
 }
+
+std::wstring program_path() {
+    if (std::wstring set = path_from_environment(L"QP_E2E_PROGRAM"); !set.empty()) return set;
+    // The suite is built into build/windows/tests/e2e, the program into build/windows.
+    return suite_directory() + L"..\\..\\quorvel-pellamor.exe";
+}
+
+// The test build whose allocations fail on demand, built beside the suite.
+std::wstring failing_program_path() {
+    if (std::wstring set = path_from_environment(L"QP_E2E_FAILING_PROGRAM"); !set.empty()) {
+        return set;
+    }
+    return suite_directory() + L"quorvel-pellamor-failing.exe";
+}
+
+constexpr wchar_t kFailingAllocation[] = L"QP_TEST_FAILING_ALLOCATION";
 
 std::wstring class_of(HWND window) {
     wchar_t name[256] = {};
@@ -128,8 +142,7 @@ Program::~Program() {
     CloseHandle(process_.hProcess);
 }
 
-testing::AssertionResult Program::start() {
-    std::wstring path = program_path();
+testing::AssertionResult Program::launch(const std::wstring& path) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     std::wstring command_line = L"\"" + path + L"\"";
@@ -137,6 +150,24 @@ testing::AssertionResult Program::start() {
                         nullptr, &startup, &process_)) {
         return failure("cannot start " + utf8(path) + ": error " + std::to_string(GetLastError()));
     }
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult Program::start() {
+    if (testing::AssertionResult launched = launch(program_path()); !launched) return launched;
+    return wait_for_main_window();
+}
+
+testing::AssertionResult Program::start_failing(const std::wstring& how, bool wait) {
+    // The program inherits the variable; the suite's later copies do not.
+    SetEnvironmentVariableW(kFailingAllocation, how.c_str());
+    testing::AssertionResult launched = launch(failing_program_path());
+    SetEnvironmentVariableW(kFailingAllocation, nullptr);
+    if (!launched || !wait) return launched;
+    return wait_for_main_window();
+}
+
+testing::AssertionResult Program::wait_for_main_window() {
     eventually([&] {
         for (HWND window : top_level_windows_of(process_.dwProcessId)) {
             if (IsWindowVisible(window) && text_of(window) == main_window::kTitle) {
@@ -591,6 +622,28 @@ testing::AssertionResult Program::help_window_closed() const {
         return testing::AssertionSuccess();
     }
     return failure("the help window: expected closed, saw " + std::to_string(open) + " open");
+}
+
+testing::AssertionResult Program::close_error_box(const std::wstring& text) {
+    std::string seen = "no message box";
+    HWND box = nullptr;
+    const bool matched = eventually([&] {
+        box = only_message_box();
+        if (!box || !IsWindowVisible(box)) return false;
+        const std::wstring seen_text = text_of(GetDlgItem(box, kIdStaticText));
+        const std::wstring seen_title = text_of(box);
+        const bool seen_icon = has_icon(box);
+        const bool owned = GetWindow(box, GW_OWNER) != nullptr;
+        seen = "text " + quoted(seen_text) + ", title " + quoted(seen_title) + ", icon " +
+               yes_no(seen_icon) + ", owned " + yes_no(owned);
+        return seen_text == text && seen_title == L"Quorvel-Pellamor" && seen_icon && !owned;
+    });
+    if (!matched) {
+        return failure("an error box: expected text " + quoted(text) +
+                       ", title \"Quorvel-Pellamor\", icon yes, owned no; saw " + seen);
+    }
+    PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+    return testing::AssertionSuccess();
 }
 
 testing::AssertionResult Program::ended_with(DWORD exit_code) const {

@@ -22,6 +22,9 @@ class Program {
 
     // Starts the program and waits until its main window is shown and active.
     testing::AssertionResult start();
+    // Starts the test build whose allocations fail as QP_TEST_FAILING_ALLOCATION asks (how): at
+    // once, or, with wait, once its main window is shown and active.
+    testing::AssertionResult start_failing(const std::wstring& how, bool wait);
 
     HWND main_window() const { return main_; }
     // The control as the program made it: a child of its parent, found through that parent.
@@ -74,6 +77,10 @@ class Program {
     testing::AssertionResult help_window_shown(bool shown) const;
     testing::AssertionResult help_window_closed() const;
 
+    // The error box of a fatal failure, without owner, with this text and the error icon, is
+    // shown; its OK button is clicked.
+    testing::AssertionResult close_error_box(const std::wstring& text);
+
     // The process has ended with this exit code.
     testing::AssertionResult ended_with(DWORD exit_code) const;
     bool running() const;
@@ -95,6 +102,8 @@ class Program {
     std::wstring text_of(HWND window) const;
 
   private:
+    testing::AssertionResult launch(const std::wstring& path);
+    testing::AssertionResult wait_for_main_window();
     // A key press with another key held down meanwhile (none when 0).
     testing::AssertionResult press_holding(WORD virtual_key, WORD held);
     // A click of the mouse button (1 left, 3 right) at a point of the screen, made by xdotool
