@@ -1,5 +1,7 @@
 #include "host/host_operations.h"
 
+#include <new>
+
 #include "host/web_address.h"
 
 namespace qp {
@@ -10,6 +12,16 @@ const char* const fatal_error::not_a_check_box = "程序内部错误：要用的
 const char* const fatal_error::out_of_memory = "内存不足，程序不能继续运行。";
 const char* const fatal_error::unexpected_failure =
     "程序内部错误：出现了意外的错误，程序不能继续运行。";
+
+bool fatal_error::handling_out_of_memory() noexcept {
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
 
 void HostOperations::open_url(const AnsiText& url) {
     if (const std::optional<AnsiText> address = web_address_for_shell(url)) shell_open(*address);

@@ -36,6 +36,8 @@ extern const char* const not_a_check_box;
 // What a backend shows when memory ran out, or an exception escaped, in a click or at start.
 extern const char* const out_of_memory;
 extern const char* const unexpected_failure;
+// For a catch block: whether the exception being handled is a failed allocation.
+bool handling_out_of_memory() noexcept;
 }  // namespace fatal_error
 
 // The one interface through which the logic reaches the platform. Every call happens on the

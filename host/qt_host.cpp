@@ -9,7 +9,6 @@
 #include <QProcess>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 
 #include "host/qt_settings.h"
 #include "host/qt_text.h"
@@ -68,13 +67,7 @@ void prepare_failure_messages() {
 }
 
 void end_after_exception() noexcept {
-    bool out_of_memory = false;
-    try {
-        throw;
-    } catch (const std::bad_alloc&) {
-        out_of_memory = true;
-    } catch (...) {
-    }
+    const bool out_of_memory = fatal_error::handling_out_of_memory();
     if (prepared_messages && QGuiApplication::instance()) {
         QMessageBox box(QMessageBox::Critical, u"Quorvel-Pellamor"_s,
                         out_of_memory ? prepared_messages->out_of_memory

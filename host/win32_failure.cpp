@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <new>
-
 #include "host/host_operations.h"
 
 namespace qp {
@@ -28,13 +26,7 @@ void prepare_failure_messages() {
 }
 
 void end_after_exception() noexcept {
-    bool out_of_memory = false;
-    try {
-        throw;
-    } catch (const std::bad_alloc&) {
-        out_of_memory = true;
-    } catch (...) {
-    }
+    const bool out_of_memory = fatal_error::handling_out_of_memory();
     MessageBoxW(nullptr, out_of_memory ? out_of_memory_text : unexpected_failure_text, title_text,
                 MB_OK | MB_ICONERROR | MB_TASKMODAL | MB_TOPMOST);  // above a topmost main window
     ExitProcess(static_cast<UINT>(-1));
