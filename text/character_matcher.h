@@ -23,6 +23,13 @@ class CharacterMatcher {
 
   private:
     char byte_of(char byte) const;
+    // The search by the needle's first two bytes, sixteen text bytes at a time where the
+    // processor allows, each candidate then compared whole. It stops early, setting resume,
+    // when candidates that fail have cost more than the Knuth-Morris-Pratt search would.
+    std::size_t next_by_pairs(std::string_view text, std::size_t from, std::size_t& boundary,
+                              std::size_t& resume) const;
+    std::size_t next_by_prefixes(std::string_view text, std::size_t from,
+                                 std::size_t boundary) const;
 
     std::string needle_;                 // folded when fold_ is set
     std::vector<std::size_t> fallback_;  // longest proper border of each needle prefix

@@ -65,17 +65,29 @@ AnsiText remove_ideographs(const AnsiText& text) {
     // the same character boundaries, and a removed whole character leaves the others aligned.
     // So one pass does it, where stripping item by item costs ideographs times length.
     const std::string_view bytes = text.bytes();
-    TextBuilder kept(bytes.size());
-    std::size_t run = 0;  // bytes are copied a run at a time, between the ideographs
-    for (std::size_t p = 0; p < bytes.size();) {
-        if (is_dangling_lead_byte(bytes, p)) break;
-        if (is_lead_byte(bytes[p]) && is_ideograph(bytes[p], bytes[p + 1])) {
-            kept.append(text, run, p - run);
-            run = p + 2;
+    const auto* in = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    const std::size_t size = bytes.size();
+    TextBuilder kept;
+    char* out = kept.start_writing(size);
+    std::size_t p = 0;
+    // Every character is written, and the output moves past it only when it stays: a Chinese
+    // text then costs no unpredictable branch per character.
+    while (p + 1 < size) {
+        const std::uint8_t first = in[p];
+        if (first < 0x80) {
+            *out++ = static_cast<char>(first);
+            ++p;
+            continue;
         }
-        p += character_width(bytes, p);
+        const std::uint8_t second = in[p + 1];
+        out[0] = static_cast<char>(first);
+        out[1] = static_cast<char>(second);
+        out += is_ideograph(first, second) ? 0 : 2;
+        p += 2;
     }
-    kept.append(text, run, bytes.size() - run);
+    // A last byte alone: kept, a cut-off lead byte included.
+    if (p < size) *out++ = static_cast<char>(in[p]);
+    kept.finish_writing(out);
     return std::move(kept).build();
 }
 

@@ -20,6 +20,17 @@ class TextBuilder {
         return *this;
     }
 
+    // For a scan that writes its result byte by byte: room for at most size bytes after those
+    // appended so far, to be written up to some end and then closed with finish_writing.
+    char* start_writing(std::size_t size) {
+        const std::size_t written = bytes_.size();
+        bytes_.resize(written + size);
+        return bytes_.data() + written;
+    }
+    void finish_writing(const char* end) {
+        bytes_.resize(static_cast<std::size_t>(end - bytes_.data()));
+    }
+
     AnsiText build() && { return AnsiText::adopt(std::move(bytes_)); }
 
   private:

@@ -1,6 +1,5 @@
 #include "text/text_spaces.h"
 
-#include <algorithm>
 #include <string>
 
 #include "text/lead_byte.h"
@@ -9,13 +8,13 @@
 namespace qp {
 namespace {
 
-constexpr char kFullWidthSpaceByte = '\xA1';
+constexpr unsigned char kFullWidthSpaceByte = 0xA1;
 
 // Width of the space that begins at offset p, or 0 when no space begins there.
 std::size_t space_width(std::string_view bytes, std::size_t p) {
     if (bytes[p] == ' ') return 1;
-    if (bytes[p] == kFullWidthSpaceByte && p + 1 < bytes.size() &&
-        bytes[p + 1] == kFullWidthSpaceByte) {
+    if (static_cast<unsigned char>(bytes[p]) == kFullWidthSpaceByte && p + 1 < bytes.size() &&
+        static_cast<unsigned char>(bytes[p + 1]) == kFullWidthSpaceByte) {
         return 2;
     }
     return 0;
@@ -58,26 +57,34 @@ namespace {
 template <bool line_breaks>
 AnsiText remove_spaces_and(const AnsiText& text) {
     const std::string_view bytes = text.bytes();
-    TextBuilder result(bytes.size());
-    // Bytes are copied a run at a time, between the dropped characters.
-    std::size_t run = 0;
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t size = bytes.size();
+    TextBuilder result;
+    char* out = result.start_writing(size);
     std::size_t p = 0;
-    while (p < bytes.size()) {
-        if (is_dangling_lead_byte(bytes, p)) break;  // left out
-        std::size_t width = space_width(bytes, p);
-        if (line_breaks && width == 0 && bytes[p] == '\r' && p + 1 < bytes.size() &&
-            bytes[p + 1] == '\n') {
-            width = 2;
-        }
-        if (width == 0) {
-            p += character_width(bytes, p);
+    // Every character is written, and the output moves past it only when it stays: a Chinese
+    // text then costs no unpredictable branch per character.
+    while (p + 1 < size) {
+        const unsigned char first = in[p];
+        if (first >= 0x80) {
+            const unsigned char second = in[p + 1];
+            out[0] = static_cast<char>(first);
+            out[1] = static_cast<char>(second);
+            out += (first == kFullWidthSpaceByte && second == kFullWidthSpaceByte) ? 0 : 2;
+            p += 2;
             continue;
         }
-        result.append(text, run, p - run);
-        p += width;
-        run = p;
+        if (line_breaks && first == '\r' && in[p + 1] == '\n') {
+            p += 2;
+            continue;
+        }
+        *out = static_cast<char>(first);
+        out += first == ' ' ? 0 : 1;
+        ++p;
     }
-    result.append(text, run, std::min(p, bytes.size()) - run);
+    // A last byte alone: a space or a cut-off lead byte is left out.
+    if (p < size && in[p] != ' ' && in[p] < 0x80) *out++ = static_cast<char>(in[p]);
+    result.finish_writing(out);
     return std::move(result).build();
 }
 

@@ -25,6 +25,14 @@ class RandomBytes {
         for (char& byte : bytes) byte = char(alphabet[pick(0, sizeof alphabet - 1)]);
         return bytes;
     }
+    // Few different bytes: long texts full of near matches, where a search by the needle's
+    // first bytes finds a candidate almost everywhere.
+    std::string repetitive_text(std::size_t max_length) {
+        static const unsigned char alphabet[] = {'a', 'a', 'a', 'b', 0xA1, 0xB0};
+        std::string bytes(pick(0, max_length), '\0');
+        for (char& byte : bytes) byte = char(alphabet[pick(0, sizeof alphabet - 1)]);
+        return bytes;
+    }
     std::size_t pick(std::size_t low, std::size_t high) {
         return std::uniform_int_distribution<std::size_t>(low, high)(engine_);
     }
@@ -56,10 +64,11 @@ TEST(ReferenceAgreement, OnePassLineBreakAndSpaceRemovalEqualsTheTwoSteps) {
     }
 }
 
-TEST(ReferenceAgreement, LinearSearchAndReplaceEqualTheStepwiseWalk) {
-    RandomBytes random;
-    for (int round = 0; round < 100000; ++round) {
-        const std::string text = random.text(20);
+// Searches and replaces random texts made by make_text, with needles taken from them.
+template <typename MakeText>
+void check_search_and_replace(RandomBytes& random, int rounds, MakeText make_text) {
+    for (int round = 0; round < rounds; ++round) {
+        const std::string text = make_text();
         // Needles from the text itself match often, at and off character boundaries.
         std::string needle = random.text(4);
         if (!text.empty() && random.pick(0, 1) == 1) {
@@ -83,6 +92,15 @@ TEST(ReferenceAgreement, LinearSearchAndReplaceEqualTheStepwiseWalk) {
                                                       start, count, fold)))
             << where;
     }
+}
+
+TEST(ReferenceAgreement, LinearSearchAndReplaceEqualTheStepwiseWalk) {
+    RandomBytes random;
+    check_search_and_replace(random, 100000, [&] { return random.text(20); });
+    // Long enough for the search sixteen bytes at a time, and for it to give up on texts
+    // where nearly every place is a candidate.
+    check_search_and_replace(random, 5000, [&] { return random.text(300); });
+    check_search_and_replace(random, 5000, [&] { return random.repetitive_text(300); });
 }
 
 }  // namespace
