@@ -2,6 +2,11 @@
 
 #include <string>
 
+#if defined(__SSE2__) && (defined(__GNUC__) || defined(__clang__))
+#include <emmintrin.h>
+#define QP_SPACES_SSE2 1
+#endif
+
 #include "text/lead_byte.h"
 #include "text/text_builder.h"
 
@@ -65,6 +70,32 @@ AnsiText remove_spaces_and(const AnsiText& text) {
     // Every character is written, and the output moves past it only when it stays: a Chinese
     // text then costs no unpredictable branch per character.
     while (p + 1 < size) {
+#ifdef QP_SPACES_SSE2
+        // Sixteen bytes without a space, 0xA1 or CR are kept whole; the scan goes on at the
+        // first character that begins after them.
+        if (p + 17 <= size) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + p));
+            __m128i special = _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8(' ')),
+                                           _mm_cmpeq_epi8(block, _mm_set1_epi8('\xA1')));
+            if (line_breaks) {
+                special = _mm_or_si128(special, _mm_cmpeq_epi8(block, _mm_set1_epi8('\r')));
+            }
+            if (_mm_movemask_epi8(special) == 0) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out), block);
+                // After a byte below 0x80 a character begins; the lead bytes after the last
+                // one pair up from there, and an odd one takes the byte after the block.
+                const auto low = static_cast<unsigned>(~_mm_movemask_epi8(block)) & 0xFFFFu;
+                std::size_t step = 16;
+                if (low != 0 && ((15 - (31 - __builtin_clz(low))) & 1) != 0) {
+                    out[16] = static_cast<char>(in[p + 16]);
+                    step = 17;
+                }
+                out += step;
+                p += step;
+                continue;
+            }
+        }
+#endif
         const unsigned char first = in[p];
         if (first >= 0x80) {
             const unsigned char second = in[p + 1];

@@ -64,6 +64,21 @@ TEST(ReferenceAgreement, OnePassLineBreakAndSpaceRemovalEqualsTheTwoSteps) {
     }
 }
 
+TEST(ReferenceAgreement, SpaceRemovalOfLongTextsEqualsTheStepwiseWalk) {
+    // Long enough for the removal to pass over sixteen bytes at a time.
+    RandomBytes random;
+    for (int round = 0; round < 20000; ++round) {
+        const AnsiText text = AnsiText::from_bytes(random.text(200));
+        ASSERT_EQ(text_remove_spaces(text),
+                  AnsiText::from_bytes(model::remove_spaces(text.bytes())))
+            << escaped(text);
+        ASSERT_EQ(text_remove_line_breaks_and_spaces(text),
+                  AnsiText::from_bytes(
+                      model::remove_spaces(model::replace(text.bytes(), "\r\n", "", 1, -1, false))))
+            << escaped(text);
+    }
+}
+
 // Searches and replaces random texts made by make_text, with needles taken from them.
 template <typename MakeText>
 void check_search_and_replace(RandomBytes& random, int rounds, MakeText make_text) {
