@@ -33,15 +33,28 @@ AnsiText drop_leading_colon(const AnsiText& code, const AnsiText& colon) {
     return remove_first(code, colon);
 }
 
-void run_pass(HostOperations& host, const Pass& pass) {
+// The content that the last pass made without spaces, and the clipboard it made it from: a
+// later pass that reads the same clipboard gets the same content without making it again.
+struct SpacelessContent {
+    AnsiText clipboard;
+    AnsiText content;
+};
+
+AnsiText content_of(const AnsiText& clipboard, const Pass& pass, SpacelessContent& last) {
+    if (!pass.spaces_from_content) return text_replace(clipboard, "\r\n");
+    if (last.content.empty() || last.clipboard != clipboard) {
+        last = {clipboard, text_remove_line_breaks_and_spaces(clipboard)};
+    }
+    return last.content;
+}
+
+void run_pass(HostOperations& host, const Pass& pass, SpacelessContent& last) {
     const AnsiText marker = pass.marker;
     // Each pass reads the clipboard afresh: an earlier pass may have put a code there.
     if (text_find(host.clipboard_get_text(), marker) == -1) return;
 
     const AnsiText clipboard = host.clipboard_get_text();
-    const AnsiText content = pass.spaces_from_content
-                                 ? text_remove_line_breaks_and_spaces(clipboard)
-                                 : text_replace(clipboard, "\r\n");
+    const AnsiText content = content_of(clipboard, pass, last);
     host.set_control_text("编辑框4", content);
 
     AnsiText link = text_between(content, "http", marker, 0, false, true, false);
@@ -73,7 +86,8 @@ void read_protected_share(HostOperations& host) {
         host.show_message("剪辑板是空的", message_style::plain, "空的哦", host.get_window_handle());
         return;
     }
-    for (const Pass& pass : kPasses) run_pass(host, pass);
+    SpacelessContent last;
+    for (const Pass& pass : kPasses) run_pass(host, pass, last);
 }
 
 }  // namespace qp
