@@ -34,7 +34,13 @@ void end_with_error(const AnsiText& text) {
 }
 
 AnsiText Win32Host::clipboard_get_text() {
+    // Opened all the same: a clipboard that another program holds reads as empty.
     if (!OpenClipboard(nullptr)) return {};
+    const DWORD sequence = GetClipboardSequenceNumber();
+    if (sequence != 0 && sequence == last_read_sequence_) {
+        CloseClipboard();
+        return last_read_;
+    }
     AnsiText text;
     // Windows converts a clipboard that holds only code-page text to this format itself.
     if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
@@ -45,6 +51,8 @@ AnsiText Win32Host::clipboard_get_text() {
         }
     }
     CloseClipboard();
+    last_read_ = text;
+    last_read_sequence_ = sequence;
     return text;
 }
 
@@ -166,6 +174,9 @@ void Win32Host::set_visible(const ControlRef& control, bool visible) {
 
 void Win32Host::control_clicked(Window window, const ControlLayout& control) {
     if (window == Window::main) run_click_command(*this, control.name);
+    // Nothing is kept from one click to the next.
+    last_read_ = {};
+    last_read_sequence_ = 0;
 }
 
 void Win32Host::window_destroyed(Window window, HWND handle) {

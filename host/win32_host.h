@@ -46,6 +46,10 @@ class Win32Host final : public HostOperations, private WindowEvents {
     ControlHandle control_handle(const ControlRef& control);
 
     HWND windows_[2] = {nullptr, nullptr};
+    // The text read last in this click and the clipboard's sequence number then: a reader reads
+    // the clipboard up to five times, and while the number stays the text is the same.
+    AnsiText last_read_;
+    DWORD last_read_sequence_ = 0;
 };
 
 // Shows an error box and ends the process with exit code -1, at once.
