@@ -10,6 +10,12 @@
 #include "host/win32_text.h"
 #include "shell/click_bindings.h"
 
+#ifdef QP_TEST_TIMINGS
+#include "tests/bench/windows/host_timings.h"
+#else
+#define QP_TIME_OPERATION(operation)
+#endif
+
 namespace qp {
 namespace {
 
@@ -34,6 +40,7 @@ void end_with_error(const AnsiText& text) {
 }
 
 AnsiText Win32Host::clipboard_get_text() {
+    QP_TIME_OPERATION(clipboard_read);
     // Opened all the same: a clipboard that another program holds reads as empty.
     if (!OpenClipboard(nullptr)) return {};
     const DWORD sequence = GetClipboardSequenceNumber();
@@ -57,6 +64,7 @@ AnsiText Win32Host::clipboard_get_text() {
 }
 
 bool Win32Host::clipboard_set_text(const AnsiText& text) {
+    QP_TIME_OPERATION(clipboard_write);
     const std::wstring characters = to_windows_text(text);
     const SIZE_T size = (characters.size() + 1) * sizeof(wchar_t);
     // The memory comes first, so that a failed allocation leaves the clipboard as it was.
@@ -83,6 +91,7 @@ bool Win32Host::clipboard_set_text(const AnsiText& text) {
 }
 
 void Win32Host::shell_open(const AnsiText& address) {
+    QP_TIME_OPERATION(shell);
     const std::wstring file = to_windows_text(address);
     if (file.size() > kLongestAddressUnderWine && under_wine()) return;
     ShellExecuteW(nullptr, L"open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
@@ -143,6 +152,7 @@ void Win32Host::set_topmost(bool on) {
 }
 
 AnsiText Win32Host::get_control_text(const ControlRef& control) {
+    QP_TIME_OPERATION(box_read);
     const HWND handle = control_handle(control).handle;
     const int length = GetWindowTextLengthW(handle);
     if (length <= 0) return {};
@@ -153,6 +163,7 @@ AnsiText Win32Host::get_control_text(const ControlRef& control) {
 }
 
 void Win32Host::set_control_text(const ControlRef& control, const AnsiText& text) {
+    QP_TIME_OPERATION(box_write);
     const ControlHandle target = control_handle(control);
     const std::wstring characters = to_windows_text(text);
     SetWindowTextW(target.handle, characters.c_str());
@@ -173,7 +184,13 @@ void Win32Host::set_visible(const ControlRef& control, bool visible) {
 }
 
 void Win32Host::control_clicked(Window window, const ControlLayout& control) {
-    if (window == Window::main) run_click_command(*this, control.name);
+    {
+        QP_TIME_OPERATION(click);
+        if (window == Window::main) run_click_command(*this, control.name);
+    }
+#ifdef QP_TEST_TIMINGS
+    write_click_timings();
+#endif
     // Nothing is kept from one click to the next.
     last_read_ = {};
     last_read_sequence_ = 0;

@@ -4,6 +4,12 @@
 
 #include "host/text_crossing.h"
 
+#ifdef QP_TEST_TIMINGS
+#include "tests/bench/windows/host_timings.h"
+#else
+#define QP_TIME_OPERATION(operation)
+#endif
+
 namespace qp {
 namespace {
 
@@ -12,6 +18,7 @@ constexpr UINT kTextCodePage = 936;
 }  // namespace
 
 std::wstring to_windows_text(const AnsiText& text) {
+    QP_TIME_OPERATION(conversion);
     const std::string_view bytes = text.bytes();
     // No byte makes more than one UTF-16 unit.
     std::wstring wide(bytes.size(), L'\0');
@@ -30,6 +37,7 @@ std::wstring to_windows_text(const AnsiText& text) {
 }
 
 AnsiText from_windows_text(std::wstring_view text) {
+    QP_TIME_OPERATION(conversion);
     text = text.substr(0, text.find(L'\0'));
     if (text.empty()) return {};
     std::wstring prepared;

@@ -1,0 +1,213 @@
+// ./bench windows: the real Windows program under Wine, a real click on the real window with
+// the real clipboard, for both readers, both settings of "打开并复制提取码" and clipboards of
+// 64 KB to 4 MB. Beside each click, in the same run, the floor that the specified behaviour
+// cannot go below here: reading the clipboard once and writing the content into 编辑框4 once.
+// The program is the timed build, which logs how long each host operation of a click took. Each
+// time runs until the program is idle again, so that painting the boxes counts.
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "controls.h"
+#include "desktop.h"
+#include "program.h"
+#include "wide_text.h"
+
+#ifndef EM_SETIMESTATUS
+#define EM_SETIMESTATUS 0x00D8
+#define EM_GETIMESTATUS 0x00D9
+#define EMSIS_COMPOSITIONSTRING 0x0001
+#endif
+
+namespace qp::e2e {
+namespace {
+
+constexpr int kRepetitions = 5;
+// The columns of the timed build's log, in microseconds.
+enum Column { click, clipboard_read, clipboard_write, box_write, box_read, conversion, shell };
+
+std::wstring chinese_text(std::size_t characters) {
+    const std::wstring sentence =
+        L"复制这段内容后打开百度网盘手机App，操作更方便哦。 分享给你的文件\r\n";
+    std::wstring text;
+    while (text.size() < characters) text += sentence;
+    return text;
+}
+
+// A clipboard of about `bytes` bytes in code page 936, where a Chinese character takes two.
+std::wstring share_message(std::size_t bytes) {
+    return L"链接：https://pan.baidu.com/s/1AbC-dEf_9" + chinese_text(bytes * 2 / 3) +
+           L" 提取码：x7Kq 密码：x7Kq 访问码：x7Kq";
+}
+
+std::wstring plain_link_message(std::size_t bytes) {
+    return L"请打开 https://www.example.com/a/b " + chinese_text(bytes * 2 / 3);
+}
+
+double milliseconds_since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+std::vector<std::vector<long long>> timing_records(const std::wstring& log) {
+    std::ifstream in(log.c_str());
+    std::vector<std::vector<long long>> records;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::vector<long long> record;
+        for (long long value; fields >> value;) record.push_back(value);
+        records.push_back(record);
+    }
+    return records;
+}
+
+// Waits until the program has nothing left to do, painting its boxes included.
+void wait_until_idle(Program& app) {
+    DWORD process_id = 0;
+    GetWindowThreadProcessId(app.main_window(), &process_id);
+    if (HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, process_id)) {
+        WaitForInputIdle(process, INFINITE);
+        CloseHandle(process);
+    }
+}
+
+// A click on the control, returning once the program has handled it: a message posted behind
+// the click takes effect only after it. Unlike the suite's click, it waits as long as a click on
+// a large clipboard takes.
+bool click_and_wait(Program& app, const Control& control) {
+    constexpr UINT kTimeoutMs = 600000;
+    HWND box = app.find(kLinkBox);
+    DWORD_PTR current = 0;
+    if (!SendMessageTimeoutW(box, EM_GETIMESTATUS, EMSIS_COMPOSITIONSTRING, 0, SMTO_NORMAL,
+                             kTimeoutMs, &current)) {
+        return false;
+    }
+    const DWORD_PTR token = (current & 0xFFFF) == 0x7FFF ? 1 : (current & 0xFFFF) + 1;
+    PostMessageW(app.find(control), BM_CLICK, 0, 0);
+    PostMessageW(box, EM_SETIMESTATUS, EMSIS_COMPOSITIONSTRING, static_cast<LPARAM>(token));
+    for (;;) {
+        DWORD_PTR now = 0;
+        if (!SendMessageTimeoutW(box, EM_GETIMESTATUS, EMSIS_COMPOSITIONSTRING, 0, SMTO_NORMAL,
+                                 kTimeoutMs, &now)) {
+            return false;
+        }
+        if (now == token) break;
+        Sleep(1);
+    }
+    wait_until_idle(app);
+    return true;
+}
+
+bool check(const testing::AssertionResult& result) {
+    if (!result) std::fprintf(stderr, "bench: %s\n", result.message());
+    return static_cast<bool>(result);
+}
+
+// The floor: the content (the message without its line breaks) read from the clipboard once
+// and written into 编辑框4 once, as the box's own paste does it, painting included.
+double floor_of(Program& app, const std::wstring& message) {
+    std::wstring content;
+    for (std::size_t p = 0; p < message.size(); ++p) {
+        if (message.compare(p, 2, L"\r\n") == 0) {
+            ++p;
+        } else {
+            content.push_back(message[p]);
+        }
+    }
+    HWND box = app.find(kContentBox);
+    std::vector<double> times;
+    for (int i = 0; i < kRepetitions; ++i) {
+        if (!check(clipboard::put(content))) return 0;
+        wait_until_idle(app);
+        const auto start = std::chrono::steady_clock::now();
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutW(box, EM_SETSEL, 0, -1, SMTO_NORMAL, 600000, &ignored);
+        SendMessageTimeoutW(box, WM_PASTE, 0, 0, SMTO_NORMAL, 600000, &ignored);
+        wait_until_idle(app);
+        times.push_back(milliseconds_since(start));
+        DWORD_PTR length = 0;
+        SendMessageTimeoutW(box, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 600000, &length);
+        if (length != content.size()) {
+            std::fprintf(stderr, "bench: the paste left %zu characters of %zu in the box\n",
+                         static_cast<std::size_t>(length), content.size());
+        }
+    }
+    return median(times);
+}
+
+struct Case {
+    const char* reader;
+    bool open_and_copy;
+    Control button;
+    std::wstring (*message)(std::size_t);
+};
+
+}  // namespace
+}  // namespace qp::e2e
+
+int main() {
+    using namespace qp::e2e;
+    const std::wstring log = path_from_environment(L"QP_TEST_TIMINGS_LOG");
+    const Case cases[] = {
+        {u8"\"有密码网盘\", \"打开并复制提取码\" on", true, kOpenShare, share_message},
+        {u8"\"有密码网盘\", \"打开并复制提取码\" off", false, kOpenShare, share_message},
+        {u8"\"无密码网址\", \"打开并复制提取码\" on", true, kOpenLink, plain_link_message},
+        {u8"\"无密码网址\", \"打开并复制提取码\" off", false, kOpenLink, plain_link_message},
+    };
+    const std::size_t sizes[] = {64 * 1024, 256 * 1024, 1024 * 1024, 4 * 1024 * 1024};
+    std::printf(
+        u8"| click | clipboard | click ms | floor ms | click / floor | clipboard reads | "
+        u8"clipboard writes | box writes | read-back of 编辑框4 | of these, conversions | "
+        "logic and the rest |\n|---|---|---|---|---|---|---|---|---|---|---|\n");
+    for (const Case& c : cases) {
+        Program app;
+        if (!check(app.start())) return 1;
+        if (!check(app.click(kMinimizeOption))) return 1;  // off: the window stays to be clicked
+        if (!c.open_and_copy && !check(app.click(kOpenAndCopy))) return 1;
+        for (const std::size_t size : sizes) {
+            const std::wstring message = c.message(size);
+            std::vector<double> clicks;
+            const std::size_t logged_before = timing_records(log).size();
+            for (int i = 0; i < kRepetitions; ++i) {
+                if (!check(clipboard::put(message))) return 1;
+                wait_until_idle(app);
+                const auto start = std::chrono::steady_clock::now();
+                if (!click_and_wait(app, c.button)) {
+                    std::fprintf(stderr, "bench: the program does not answer a click\n");
+                    return 1;
+                }
+                clicks.push_back(milliseconds_since(start));
+            }
+            const auto records = timing_records(log);
+            auto column = [&](Column which) {
+                std::vector<double> values;
+                for (std::size_t r = logged_before; r < records.size(); ++r) {
+                    if (records[r].size() > which) values.push_back(records[r][which] / 1000.0);
+                }
+                return values.empty() ? 0.0 : median(values);
+            };
+            const double floor = floor_of(app, message);
+            const double click_ms = median(clicks);
+            const double host = column(clipboard_read) + column(clipboard_write) +
+                                column(box_write) + column(box_read) + column(shell);
+            std::printf(
+                "| %s | %zu KB | %.1f | %.1f | %.2f | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f |\n",
+                c.reader, size / 1024, click_ms, floor, click_ms / floor, column(clipboard_read),
+                column(clipboard_write), column(box_write), column(box_read), column(conversion),
+                column(click) - host);
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}
