@@ -165,8 +165,27 @@ AnsiText Win32Host::get_control_text(const ControlRef& control) {
 void Win32Host::set_control_text(const ControlRef& control, const AnsiText& text) {
     QP_TIME_OPERATION(box_write);
     const ControlHandle target = control_handle(control);
+    const bool edit_box = target.layout->kind == ControlKind::edit_box;
+    if (edit_box) {
+        for (const auto& [box, shown] : written_) {
+            if (box == target.handle && shown == text &&
+                !SendMessageW(target.handle, EM_GETMODIFY, 0, 0)) {
+                return;
+            }
+        }
+    }
     const std::wstring characters = to_windows_text(text);
     SetWindowTextW(target.handle, characters.c_str());
+    if (edit_box) {
+        bool remembered = false;
+        for (auto& [box, shown] : written_) {
+            if (box == target.handle) {
+                shown = text;
+                remembered = true;
+            }
+        }
+        if (!remembered) written_.emplace_back(target.handle, text);
+    }
     if (target.layout->kind == ControlKind::label) redraw_under_label(target.handle);
 }
 
@@ -194,6 +213,7 @@ void Win32Host::control_clicked(Window window, const ControlLayout& control) {
     // Nothing is kept from one click to the next.
     last_read_ = {};
     last_read_sequence_ = 0;
+    written_.clear();
 }
 
 void Win32Host::window_destroyed(Window window, HWND handle) {
