@@ -41,7 +41,7 @@ struct SpacelessContent {
 };
 
 AnsiText content_of(const AnsiText& clipboard, const Pass& pass, SpacelessContent& last) {
-    if (!pass.spaces_from_content) return text_replace(clipboard, "\r\n");
+    if (!pass.spaces_from_content) return text_remove_line_breaks(clipboard);
     if (last.content.empty() || last.clipboard != clipboard) {
         last = {clipboard, text_remove_line_breaks_and_spaces(clipboard)};
     }

@@ -57,10 +57,11 @@ AnsiText text_trim(const AnsiText& text) {
 
 namespace {
 
-// Drops every space, and with line_breaks also every CR LF pair, where a character begins, and
-// a dangling lead byte at the end. A template, so that the plain removal pays for no test.
-template <bool line_breaks>
-AnsiText remove_spaces_and(const AnsiText& text) {
+// Drops, where a character begins, every space when spaces is set and every CR LF pair when
+// line_breaks is; with spaces also a dangling lead byte at the end, which text_replace keeps. A
+// template, so that each removal pays for no test it does not need.
+template <bool spaces, bool line_breaks>
+AnsiText remove_characters(const AnsiText& text) {
     const std::string_view bytes = text.bytes();
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t size = bytes.size();
@@ -71,12 +72,15 @@ AnsiText remove_spaces_and(const AnsiText& text) {
     // text then costs no unpredictable branch per character.
     while (p + 1 < size) {
 #ifdef QP_SPACES_SSE2
-        // Sixteen bytes without a space, 0xA1 or CR are kept whole; the scan goes on at the
-        // first character that begins after them.
+        // Sixteen bytes without a byte that may begin what is removed (a space, 0xA1, CR) are
+        // kept whole; the scan goes on at the first character that begins after them.
         if (p + 17 <= size) {
             const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + p));
-            __m128i special = _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8(' ')),
-                                           _mm_cmpeq_epi8(block, _mm_set1_epi8('\xA1')));
+            __m128i special = _mm_setzero_si128();
+            if (spaces) {
+                special = _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8(' ')),
+                                       _mm_cmpeq_epi8(block, _mm_set1_epi8('\xA1')));
+            }
             if (line_breaks) {
                 special = _mm_or_si128(special, _mm_cmpeq_epi8(block, _mm_set1_epi8('\r')));
             }
@@ -101,7 +105,8 @@ AnsiText remove_spaces_and(const AnsiText& text) {
             const unsigned char second = in[p + 1];
             out[0] = static_cast<char>(first);
             out[1] = static_cast<char>(second);
-            out += (first == kFullWidthSpaceByte && second == kFullWidthSpaceByte) ? 0 : 2;
+            out +=
+                (spaces && first == kFullWidthSpaceByte && second == kFullWidthSpaceByte) ? 0 : 2;
             p += 2;
             continue;
         }
@@ -110,11 +115,11 @@ AnsiText remove_spaces_and(const AnsiText& text) {
             continue;
         }
         *out = static_cast<char>(first);
-        out += first == ' ' ? 0 : 1;
+        out += (spaces && first == ' ') ? 0 : 1;
         ++p;
     }
-    // A last byte alone: a space or a cut-off lead byte is left out.
-    if (p < size && in[p] != ' ' && in[p] < 0x80) *out++ = static_cast<char>(in[p]);
+    // A last byte alone: with spaces, a space or a cut-off lead byte is left out.
+    if (p < size && (!spaces || (in[p] != ' ' && in[p] < 0x80))) *out++ = static_cast<char>(in[p]);
     result.finish_writing(out);
     return std::move(result).build();
 }
@@ -122,11 +127,15 @@ AnsiText remove_spaces_and(const AnsiText& text) {
 }  // namespace
 
 AnsiText text_remove_spaces(const AnsiText& text) {
-    return remove_spaces_and<false>(text);
+    return remove_characters<true, false>(text);
+}
+
+AnsiText text_remove_line_breaks(const AnsiText& text) {
+    return remove_characters<false, true>(text);
 }
 
 AnsiText text_remove_line_breaks_and_spaces(const AnsiText& text) {
-    return remove_spaces_and<true>(text);
+    return remove_characters<true, true>(text);
 }
 
 }  // namespace qp

@@ -61,10 +61,11 @@ TEST(ReferenceAgreement, OnePassLineBreakAndSpaceRemovalEqualsTheTwoSteps) {
         ASSERT_EQ(text_remove_line_breaks_and_spaces(text),
                   text_remove_spaces(text_replace(text, "\r\n")))
             << escaped(text);
+        ASSERT_EQ(text_remove_line_breaks(text), text_replace(text, "\r\n")) << escaped(text);
     }
 }
 
-TEST(ReferenceAgreement, SpaceRemovalOfLongTextsEqualsTheStepwiseWalk) {
+TEST(ReferenceAgreement, SpaceAndLineBreakRemovalOfLongTextsEqualTheStepwiseWalk) {
     // Long enough for the removal to pass over sixteen bytes at a time.
     RandomBytes random;
     for (int round = 0; round < 20000; ++round) {
@@ -72,9 +73,12 @@ TEST(ReferenceAgreement, SpaceRemovalOfLongTextsEqualsTheStepwiseWalk) {
         ASSERT_EQ(text_remove_spaces(text),
                   AnsiText::from_bytes(model::remove_spaces(text.bytes())))
             << escaped(text);
+        const std::string without_line_breaks =
+            model::replace(text.bytes(), "\r\n", "", 1, -1, false);
+        ASSERT_EQ(text_remove_line_breaks(text), AnsiText::from_bytes(without_line_breaks))
+            << escaped(text);
         ASSERT_EQ(text_remove_line_breaks_and_spaces(text),
-                  AnsiText::from_bytes(
-                      model::remove_spaces(model::replace(text.bytes(), "\r\n", "", 1, -1, false))))
+                  AnsiText::from_bytes(model::remove_spaces(without_line_breaks)))
             << escaped(text);
     }
 }
