@@ -13,11 +13,14 @@ std::size_t start_offset(std::int32_t start) {
     return start <= 1 ? 0 : static_cast<std::size_t>(start) - 1;
 }
 
-// True when reading characters from `from` ends on a lead byte that lost its second byte.
+// True when reading characters from `from` ends on a lead byte that lost its second byte: the
+// last byte is a lead byte that begins a character. A byte below 0x80 always ends one, so only
+// the lead bytes after the last such byte need counting, not the whole text.
 bool ends_on_dangling_lead_byte(std::string_view bytes, std::size_t from) {
-    std::size_t p = from;
-    while (p + 1 < bytes.size()) p += character_width(bytes, p);
-    return p + 1 == bytes.size() && is_lead_byte(bytes[p]);
+    if (from >= bytes.size() || !is_lead_byte(bytes.back())) return false;
+    std::size_t run = bytes.size() - 1;
+    while (run > from && is_lead_byte(bytes[run - 1])) --run;
+    return (bytes.size() - 1 - run) % 2 == 0;
 }
 
 }  // namespace
@@ -40,12 +43,18 @@ AnsiText text_replace(const AnsiText& text, const AnsiText& needle, const AnsiTe
     if (bytes.empty() || needle.empty() || p >= bytes.size() || count == 0) return text;
 
     const CharacterMatcher matcher(needle.bytes(), !case_sensitive);
+    std::size_t found = matcher.next(bytes, p);
+    // Nothing to replace and nothing cut off: the text itself, without a copy.
+    if (found == CharacterMatcher::npos &&
+        !(needle.bytes().size() == 1 && ends_on_dangling_lead_byte(bytes, p))) {
+        return text;
+    }
     TextBuilder result(bytes.size());
     result.append(text, 0, p);
     const bool limited = count > 0;
     bool count_ran_out = false;
     // Each search starts right after the last match: replacements are never searched again.
-    for (std::size_t found; (found = matcher.next(bytes, p)) != CharacterMatcher::npos;) {
+    for (; found != CharacterMatcher::npos; found = matcher.next(bytes, p)) {
         result.append(text, p, found - p).append(replacement);
         p = found + needle.bytes().size();
         if (limited && --count == 0) {
