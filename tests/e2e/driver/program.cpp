@@ -9,12 +9,6 @@
 #include "polling.h"
 #include "wide_text.h"
 
-#ifndef EM_SETIMESTATUS
-#define EM_SETIMESTATUS 0x00D8
-#define EM_GETIMESTATUS 0x00D9
-#define EMSIS_COMPOSITIONSTRING 0x0001
-#endif
-
 namespace qp::e2e {
 namespace {
 

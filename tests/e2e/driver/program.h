@@ -7,6 +7,14 @@
 
 #include "controls.h"
 
+// The messages that tell when the program has handled what was posted to it before (the
+// headers of MinGW lack them).
+#ifndef EM_SETIMESTATUS
+#define EM_SETIMESTATUS 0x00D8
+#define EM_GETIMESTATUS 0x00D9
+#define EMSIS_COMPOSITIONSTRING 0x0001
+#endif
+
 namespace qp::e2e {
 
 // One running copy of the program, used as a person would: clicks reach only a control that a
