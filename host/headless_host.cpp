@@ -1,8 +1,7 @@
 #include "host/headless_host.h"
 
 #include <tuple>
-
-#include "shell/window_layout.h"
+#include <utility>
 
 namespace qp {
 
@@ -78,85 +77,74 @@ void HeadlessHost::show_message(const AnsiText& text, int style, const AnsiText&
     log(Effect::message_shown(text, title, style, owner));
 }
 
-NativeHandle HeadlessHost::get_window_handle(Window window) {
-    if (!window_state(window).open) throw HostFatalError("handle of a window that is not open");
-    // Stand-ins that differ per window and from the null handle.
+NativeHandle HeadlessHost::handle_of(Window window) {
     static char handles[2];
     return &handles[window == Window::main ? 0 : 1];
 }
 
-bool HeadlessHost::open_window(Window window, std::optional<Window> owner) {
-    WindowState& state = window_state(window);
-    if (state.open) {
-        if (state.minimized) {
-            state.minimized = false;
-            log(Effect::window_restored(window));
-        } else {
-            log(Effect::window_activated(window));
-        }
-        return true;
-    }
-    if (owner && !window_state(*owner).open) return false;
-
-    const WindowLayout& layout = window_layout(window);
-    state = WindowState{};
-    state.open = true;
-    for (const ControlLayout& control : layout.controls) {
-        ControlState& made = state.controls[AnsiText(control.name)];
-        made.text = control.caption;
-        made.checked = control.checked;
-        made.visible = control.visible;
-        made.is_check_box = control.kind == ControlKind::check_box;
-    }
-    if (layout.always_on_top) topmost_ = true;
-    log(Effect::window_opened(window));
-    return true;
+Window HeadlessHost::window_of_handle(NativeHandle handle) {
+    return handle == handle_of(Window::main) ? Window::main : Window::help;
 }
 
-void HeadlessHost::minimize_main_window() {
-    WindowState& main = window_state(Window::main);
-    if (!main.open || main.minimized) return;
-    main.minimized = true;
+NativeHandle HeadlessHost::make_window(const WindowPlan& plan, NativeHandle) {
+    const Window window = plan.layout.window;
+    WindowState& state = window_state(window);
+    state = WindowState{};
+    for (const ControlLayout& control : plan.layout.controls) {
+        state.controls.push_back({control.caption, control.checked, control.visible});
+    }
+    if (plan.layout.always_on_top) topmost_ = true;
+    log(Effect::window_opened(window));
+    return handle_of(window);
+}
+
+void HeadlessHost::bring_back(NativeHandle window) {
+    WindowState& state = window_of(window);
+    if (state.minimized) {
+        state.minimized = false;
+        log(Effect::window_restored(window_of_handle(window)));
+    } else {
+        log(Effect::window_activated(window_of_handle(window)));
+    }
+}
+
+void HeadlessHost::minimize(NativeHandle main) {
+    WindowState& state = window_of(main);
+    if (state.minimized) return;
+    state.minimized = true;
     log(Effect::main_minimized());
 }
 
-void HeadlessHost::set_topmost(bool on) {
+void HeadlessHost::stay_on_top(NativeHandle, bool on) {
     topmost_ = on;
     log(Effect::topmost(on));
 }
 
-AnsiText HeadlessHost::get_control_text(const ControlRef& control) {
-    return control_state(control).text;
+void HeadlessHost::write_text(const Target& control, const AnsiText& text) {
+    state_of(control).text = text;
+    log(Effect::control_text({window_of_handle(control.window), control.layout.name}, text));
 }
 
-void HeadlessHost::set_control_text(const ControlRef& control, const AnsiText& text) {
-    control_state(control).text = text;
-    log(Effect::control_text(control, text));
+void HeadlessHost::write_mark(const Target& check_box, bool on) {
+    state_of(check_box).checked = on;
+    log(Effect::checked({window_of_handle(check_box.window), check_box.layout.name}, on));
 }
 
-bool HeadlessHost::is_checked(const ControlRef& check_box) {
-    const ControlState& state = control_state(check_box);
-    if (!state.is_check_box) throw HostFatalError("is_checked of a control that is no check box");
-    return state.checked;
+void HeadlessHost::show_control(const Target& control, bool visible) {
+    state_of(control).visible = visible;
+    log(Effect::visibility({window_of_handle(control.window), control.layout.name}, visible));
 }
 
-void HeadlessHost::set_checked(const ControlRef& check_box, bool checked) {
-    ControlState& state = control_state(check_box);
-    if (!state.is_check_box) throw HostFatalError("set_checked of a control that is no check box");
-    state.checked = checked;
-    log(Effect::checked(check_box, checked));
-}
-
-void HeadlessHost::set_visible(const ControlRef& control, bool visible) {
-    control_state(control).visible = visible;
-    log(Effect::visibility(control, visible));
+void HeadlessHost::fail(const char* message) const {
+    throw HostFatalError(message);
 }
 
 bool HeadlessHost::press(const ControlRef& control) {
     if (!is_shown(control.window)) return false;
-    ControlState& state = control_state(control);
+    const Target found = target(control);
+    ControlState& state = state_of(found);
     if (!state.visible) return false;
-    if (state.is_check_box) state.checked = !state.checked;
+    if (found.layout.kind == ControlKind::check_box) state.checked = !state.checked;
     return true;
 }
 
@@ -165,56 +153,28 @@ void HeadlessHost::type_into(const ControlRef& control, const AnsiText& text) {
 }
 
 void HeadlessHost::close_window(Window window) {
-    window_state(window) = WindowState{};
     // The help window is owned by the main window and goes with it.
-    if (window == Window::main) window_state(Window::help) = WindowState{};
+    if (window == Window::main) close_window(Window::help);
+    window_closed(window, open_handle(window));
+    window_state(window) = WindowState{};
 }
 
 void HeadlessHost::minimize_by_user(Window window) {
-    if (window_state(window).open) window_state(window).minimized = true;
+    if (is_open(window)) window_state(window).minimized = true;
 }
 
 void HeadlessHost::restore_by_user(Window window) {
     window_state(window).minimized = false;
 }
 
-bool HeadlessHost::is_open(Window window) const {
-    return window_state(window).open;
-}
-
-bool HeadlessHost::is_minimized(Window window) const {
-    return window_state(window).minimized;
-}
-
 bool HeadlessHost::is_shown(Window window) const {
-    const WindowState& main = window_state(Window::main);
-    const WindowState& state = window_state(window);
     // An owned help window hides while the main window is minimized.
-    return state.open && !state.minimized && !(window == Window::help && main.minimized);
-}
-
-AnsiText HeadlessHost::text_of(const ControlRef& control) const {
-    return control_state(control).text;
+    return is_open(window) && !is_minimized(window) &&
+           !(window == Window::help && is_minimized(Window::main));
 }
 
 bool HeadlessHost::is_shown(const ControlRef& control) const {
     return is_shown(control.window) && control_state(control).visible;
-}
-
-bool HeadlessHost::mark_of(const ControlRef& control) const {
-    return control_state(control).checked;
-}
-
-HeadlessHost::ControlState& HeadlessHost::control_state(const ControlRef& control) {
-    return const_cast<ControlState&>(std::as_const(*this).control_state(control));
-}
-
-const HeadlessHost::ControlState& HeadlessHost::control_state(const ControlRef& control) const {
-    const WindowState& state = window_state(control.window);
-    if (!state.open) throw HostFatalError("control of a window that is not open");
-    const auto found = state.controls.find(control.name);
-    if (found == state.controls.end()) throw HostFatalError("no such control");
-    return found->second;
 }
 
 void HeadlessHost::log(Effect effect) {

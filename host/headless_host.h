@@ -1,11 +1,9 @@
 #pragma once
 
-#include <map>
 #include <stdexcept>
-#include <utility>
 #include <vector>
 
-#include "host/host_operations.h"
+#include "host/host_core.h"
 
 namespace qp {
 
@@ -52,15 +50,15 @@ struct Effect {
 };
 
 // What ends the program on a real platform: a control addressed in a window that is not
-// open, or one that the window does not have.
+// open, or one that the window does not have; the text is the message a user would see.
 class HostFatalError : public std::logic_error {
     using std::logic_error::logic_error;
 };
 
 // A platform without a screen: the clipboard, both windows and their controls as plain state,
-// made from the same window tables as every other backend, and a log of every effect. Tests
+// made from the same window plans as every other backend, and a log of every effect. Tests
 // and benchmarks drive the system's logic through it.
-class HeadlessHost : public HostOperations {
+class HeadlessHost : public HostCore {
   public:
     // keep_log: false spares the copies of every written text (for large inputs).
     explicit HeadlessHost(bool keep_log = true) : keep_log_(keep_log) {}
@@ -70,15 +68,6 @@ class HeadlessHost : public HostOperations {
     bool clipboard_set_text(const AnsiText& text) override;
     void show_message(const AnsiText& text, int style, const AnsiText& title,
                       NativeHandle owner) override;
-    NativeHandle get_window_handle(Window window = Window::main) override;
-    bool open_window(Window window, std::optional<Window> owner = std::nullopt) override;
-    void minimize_main_window() override;
-    void set_topmost(bool on) override;
-    AnsiText get_control_text(const ControlRef& control) override;
-    void set_control_text(const ControlRef& control, const AnsiText& text) override;
-    bool is_checked(const ControlRef& check_box) override;
-    void set_checked(const ControlRef& check_box, bool checked) override;
-    void set_visible(const ControlRef& control, bool visible) override;
 
     // What another program, or the user, does; none of it is logged.
     void put_on_clipboard(const AnsiText& text) { clipboard_ = text; }
@@ -95,13 +84,13 @@ class HeadlessHost : public HostOperations {
     void restore_by_user(Window window);
 
     // What the user sees.
-    bool is_open(Window window) const;
-    bool is_minimized(Window window) const;
+    bool is_open(Window window) const { return open_handle(window) != nullptr; }
+    bool is_minimized(Window window) const { return window_state(window).minimized; }
     bool is_shown(Window window) const;  // open and not hidden by minimizing
     bool is_topmost() const { return topmost_; }
-    AnsiText text_of(const ControlRef& control) const;
+    AnsiText text_of(const ControlRef& control) const { return control_state(control).text; }
     bool is_shown(const ControlRef& control) const;
-    bool mark_of(const ControlRef& control) const;
+    bool mark_of(const ControlRef& control) const { return control_state(control).checked; }
 
     // The user's remembered choices, as a later start of the program finds them: preset them
     // to start as after an earlier session.
@@ -116,25 +105,44 @@ class HeadlessHost : public HostOperations {
     bool load_smart_reading() override { return stored_smart_reading_; }
     void store_smart_reading(bool on) override { stored_smart_reading_ = on; }
 
+    // HostCore
+    NativeHandle make_window(const WindowPlan& plan, NativeHandle owner) override;
+    void bring_back(NativeHandle window) override;
+    void minimize(NativeHandle main) override;
+    void stay_on_top(NativeHandle main, bool on) override;
+    AnsiText read_text(const Target& control) override { return state_of(control).text; }
+    void write_text(const Target& control, const AnsiText& text) override;
+    bool read_mark(const Target& check_box) override { return state_of(check_box).checked; }
+    void write_mark(const Target& check_box, bool on) override;
+    void show_control(const Target& control, bool visible) override;
+    [[noreturn]] void fail(const char* message) const override;
+
   private:
     struct ControlState {
         AnsiText text;
         bool checked = false;
         bool visible = true;
-        bool is_check_box = false;
     };
     struct WindowState {
-        bool open = false;
         bool minimized = false;
-        std::map<AnsiText, ControlState> controls;
+        std::vector<ControlState> controls;  // in the order of the window's table
     };
 
     WindowState& window_state(Window window) { return windows_[window == Window::main ? 0 : 1]; }
     const WindowState& window_state(Window window) const {
         return windows_[window == Window::main ? 0 : 1];
     }
-    ControlState& control_state(const ControlRef& control);
-    const ControlState& control_state(const ControlRef& control) const;
+    WindowState& window_of(NativeHandle handle) { return window_state(window_of_handle(handle)); }
+    // The handles are stand-ins that differ per window, and stay right in a copy of the host.
+    static NativeHandle handle_of(Window window);
+    static Window window_of_handle(NativeHandle handle);
+    ControlState& state_of(const Target& control) {
+        return window_of(control.window).controls[control.index];
+    }
+    ControlState& control_state(const ControlRef& control) { return state_of(target(control)); }
+    const ControlState& control_state(const ControlRef& control) const {
+        return const_cast<HeadlessHost&>(*this).control_state(control);
+    }
     void log(Effect effect);
 
     bool keep_log_;

@@ -36,6 +36,14 @@ QMessageBox::Icon message_icon(int style) {
     }
 }
 
+QWidget* widget_of(NativeHandle handle) {
+    return static_cast<QWidget*>(handle);
+}
+
+QWidget* widget_for(const HostCore::Target& control) {
+    return static_cast<TableWindow*>(widget_of(control.window))->control(control.index);
+}
+
 }  // namespace
 
 void open_with_desktop(const QString& address) {
@@ -87,8 +95,8 @@ QtHost::QtHost(UrlOpener opener) : opener_(std::move(opener)) {}
 
 QtHost::~QtHost() {
     // The help window is owned by the main window and goes with it.
-    delete slot(Window::help).data();
-    delete slot(Window::main).data();
+    delete window(Window::help);
+    delete window(Window::main);
 }
 
 AnsiText QtHost::clipboard_get_text() {
@@ -105,10 +113,9 @@ void QtHost::shell_open(const AnsiText& address) {
 
 void QtHost::show_message(const AnsiText& text, int style, const AnsiText& title,
                           NativeHandle owner) {
-    QWidget* parent = nullptr;
-    for (const QPointer<TableWindow>& open : windows_) {
-        if (open && static_cast<QWidget*>(open.data()) == owner) parent = open.data();
-    }
+    const bool owner_open =
+        owner && (owner == open_handle(Window::main) || owner == open_handle(Window::help));
+    QWidget* parent = owner_open ? widget_of(owner) : nullptr;
     QMessageBox box(message_icon(style), to_qt_text(title), to_qt_text(text), QMessageBox::Ok,
                     parent);
     box.setTextFormat(Qt::PlainText);
@@ -116,65 +123,58 @@ void QtHost::show_message(const AnsiText& text, int style, const AnsiText& title
     box.exec();
 }
 
-NativeHandle QtHost::get_window_handle(Window window) {
-    TableWindow* open = this->window(window);
-    if (!open) end_with_error(fatal_error::window_not_open);
-    return static_cast<QWidget*>(open);
+TableWindow* QtHost::window(Window window) const {
+    return static_cast<TableWindow*>(widget_of(open_handle(window)));
 }
 
-bool QtHost::open_window(Window window, std::optional<Window> owner) {
-    if (TableWindow* open = this->window(window)) {
-        if (open->isMinimized()) {
-            open->showNormal();
-        } else {
-            open->raise();
-            open->activateWindow();
-        }
-        return true;
-    }
-    TableWindow* owner_window = nullptr;
-    if (owner) {
-        owner_window = this->window(*owner);
-        if (!owner_window) return false;
-    }
-    auto* made = new TableWindow(window_layout(window), owner_window, *this);
-    slot(window) = made;
+NativeHandle QtHost::make_window(const WindowPlan& plan, NativeHandle owner) {
+    auto* made = new TableWindow(plan, widget_of(owner), *this);
     made->show();
     made->activateWindow();
-    return true;
+    return static_cast<QWidget*>(made);
 }
 
-void QtHost::minimize_main_window() {
-    TableWindow* main = window(Window::main);
-    if (main && main->isVisible() && !main->isMinimized()) main->showMinimized();
+void QtHost::bring_back(NativeHandle window) {
+    QWidget* open = widget_of(window);
+    if (open->isMinimized()) {
+        open->showNormal();
+    } else {
+        open->raise();
+        open->activateWindow();
+    }
 }
 
-void QtHost::set_topmost(bool on) {
-    if (TableWindow* main = window(Window::main)) main->set_stays_on_top(on);
+void QtHost::minimize(NativeHandle main) {
+    QWidget* window = widget_of(main);
+    if (window->isVisible() && !window->isMinimized()) window->showMinimized();
 }
 
-AnsiText QtHost::get_control_text(const ControlRef& control) {
-    const TableWindow::Control found = this->control(control);
-    switch (found.layout->kind) {
+void QtHost::stay_on_top(NativeHandle main, bool on) {
+    static_cast<TableWindow*>(widget_of(main))->set_stays_on_top(on);
+}
+
+AnsiText QtHost::read_text(const Target& control) {
+    QWidget* widget = widget_for(control);
+    switch (control.layout.kind) {
         case ControlKind::edit_box:
-            return from_qt_text(static_cast<QLineEdit*>(found.widget)->text());
+            return from_qt_text(static_cast<QLineEdit*>(widget)->text());
         case ControlKind::check_box:
         case ControlKind::button:
-            return from_qt_text(static_cast<QAbstractButton*>(found.widget)->text());
+            return from_qt_text(static_cast<QAbstractButton*>(widget)->text());
         case ControlKind::group_box:
-            return from_qt_text(static_cast<QGroupBox*>(found.widget)->title());
+            return from_qt_text(static_cast<QGroupBox*>(widget)->title());
         case ControlKind::label:
-            return from_qt_text(static_cast<QLabel*>(found.widget)->text());
+            return from_qt_text(static_cast<QLabel*>(widget)->text());
     }
     return {};
 }
 
-void QtHost::set_control_text(const ControlRef& control, const AnsiText& text) {
-    const TableWindow::Control found = this->control(control);
+void QtHost::write_text(const Target& control, const AnsiText& text) {
+    QWidget* widget = widget_for(control);
     const QString characters = to_qt_text(text);
-    switch (found.layout->kind) {
+    switch (control.layout.kind) {
         case ControlKind::edit_box: {
-            auto* edit = static_cast<QLineEdit*>(found.widget);
+            auto* edit = static_cast<QLineEdit*>(widget);
             edit->setText(characters);
             // Shows the start of a text longer than the box, as a Windows edit box does.
             edit->setCursorPosition(0);
@@ -182,53 +182,29 @@ void QtHost::set_control_text(const ControlRef& control, const AnsiText& text) {
         }
         case ControlKind::check_box:
         case ControlKind::button:
-            static_cast<QAbstractButton*>(found.widget)->setText(characters);
+            static_cast<QAbstractButton*>(widget)->setText(characters);
             break;
         case ControlKind::group_box:
-            static_cast<QGroupBox*>(found.widget)->setTitle(characters);
+            static_cast<QGroupBox*>(widget)->setTitle(characters);
             break;
         case ControlKind::label:
             // The label has no background: Qt repaints what lies beneath before the new text.
-            static_cast<QLabel*>(found.widget)->setText(characters);
+            static_cast<QLabel*>(widget)->setText(characters);
             break;
     }
 }
 
-bool QtHost::is_checked(const ControlRef& check_box) {
-    const TableWindow::Control found = control(check_box);
-    if (found.layout->kind != ControlKind::check_box) {
-        end_with_error(fatal_error::not_a_check_box);
-    }
-    return static_cast<QAbstractButton*>(found.widget)->isChecked();
+bool QtHost::read_mark(const Target& check_box) {
+    return static_cast<QAbstractButton*>(widget_for(check_box))->isChecked();
 }
 
-void QtHost::set_checked(const ControlRef& check_box, bool checked) {
-    const TableWindow::Control found = control(check_box);
-    if (found.layout->kind != ControlKind::check_box) {
-        end_with_error(fatal_error::not_a_check_box);
-    }
-    // Reports no click, so that no command runs.
-    static_cast<QAbstractButton*>(found.widget)->setChecked(checked);
+void QtHost::write_mark(const Target& check_box, bool on) {
+    // setChecked reports no click.
+    static_cast<QAbstractButton*>(widget_for(check_box))->setChecked(on);
 }
 
-void QtHost::set_visible(const ControlRef& control, bool visible) {
-    this->control(control).widget->setVisible(visible);
-}
-
-TableWindow* QtHost::window(Window window) const {
-    const QPointer<TableWindow>& open = windows_[window == Window::main ? 0 : 1];
-    return open ? open.data() : nullptr;
-}
-
-void QtHost::control_clicked(Window window, const ControlLayout& control) {
-    if (window != Window::main) return;
-    // Called from a slot, which no exception may leave.
-    try {
-        clipboard_.start_click();
-        run_measured_click(*this, control.name);
-    } catch (...) {
-        end_after_exception();
-    }
+void QtHost::show_control(const Target& control, bool visible) {
+    widget_for(control)->setVisible(visible);
 }
 
 bool QtHost::load_smart_reading() {
@@ -239,30 +215,21 @@ void QtHost::store_smart_reading(bool on) {
     store_smart_reading_choice(on);
 }
 
-bool QtHost::extras_checked(const ExtrasMenuItem& item) {
-    return extras_item_checked(*this, item);
+void QtHost::fail(const char* message) const {
+    end_with_error(message);
 }
 
-void QtHost::extras_chosen(ExtrasCommand command) {
-    // Called from a slot too.
+void QtHost::run_click(const char* control) {
+    clipboard_.start_click();
+    run_measured_click(*this, control);
+}
+
+void QtHost::guard_shell_call(const std::function<void()>& call) {
     try {
-        run_extras_command(*this, command);
+        call();
     } catch (...) {
         end_after_exception();
     }
-}
-
-void QtHost::window_closed(Window window, const TableWindow* closed) {
-    // The window deletes itself a moment later; from now on it counts as not open.
-    if (slot(window).data() == closed) slot(window) = nullptr;
-}
-
-TableWindow::Control QtHost::control(const ControlRef& control) {
-    const TableWindow* open = window(control.window);
-    if (!open) end_with_error(fatal_error::window_not_open);
-    const TableWindow::Control found = open->control(control.name);
-    if (!found.widget) end_with_error(fatal_error::no_such_control);
-    return found;
 }
 
 }  // namespace qp

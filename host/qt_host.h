@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QPointer>
 #include <QString>
 #include <functional>
 
-#include "host/host_operations.h"
+#include "host/host_core.h"
 #include "host/qt_clipboard.h"
 #include "host/qt_window.h"
 
@@ -15,9 +14,8 @@ namespace qp {
 // line break %0A) or drop it.
 void open_with_desktop(const QString& address);
 
-// HostOperations on Qt 6 Widgets. Texts cross to Qt only through qt_text. It keeps the two
-// windows while they are open; a window is gone once it has been closed or its owner has.
-class QtHost final : public HostOperations, private WindowEvents {
+// HostOperations on Qt 6 Widgets. Texts cross to Qt only through qt_text.
+class QtHost final : public HostCore {
   public:
     using UrlOpener = std::function<void(const QString& address)>;
 
@@ -31,15 +29,6 @@ class QtHost final : public HostOperations, private WindowEvents {
     bool clipboard_set_text(const AnsiText& text) override;
     void show_message(const AnsiText& text, int style, const AnsiText& title,
                       NativeHandle owner) override;
-    NativeHandle get_window_handle(Window window = Window::main) override;
-    bool open_window(Window window, std::optional<Window> owner = std::nullopt) override;
-    void minimize_main_window() override;
-    void set_topmost(bool on) override;
-    AnsiText get_control_text(const ControlRef& control) override;
-    void set_control_text(const ControlRef& control, const AnsiText& text) override;
-    bool is_checked(const ControlRef& check_box) override;
-    void set_checked(const ControlRef& check_box, bool checked) override;
-    void set_visible(const ControlRef& control, bool visible) override;
 
     // The window while it is open, or null.
     TableWindow* window(Window window) const;
@@ -49,24 +38,36 @@ class QtHost final : public HostOperations, private WindowEvents {
     bool load_smart_reading() override;
     void store_smart_reading(bool on) override;
 
+    // HostCore
+    NativeHandle make_window(const WindowPlan& plan, NativeHandle owner) override;
+    void bring_back(NativeHandle window) override;
+    void minimize(NativeHandle main) override;
+    void stay_on_top(NativeHandle main, bool on) override;
+    AnsiText read_text(const Target& control) override;
+    void write_text(const Target& control, const AnsiText& text) override;
+    bool read_mark(const Target& check_box) override;
+    void write_mark(const Target& check_box, bool on) override;
+    void show_control(const Target& control, bool visible) override;
+    [[noreturn]] void fail(const char* message) const override;
+    // Each click reads the desktop's clipboard afresh, and is measured where the build asks.
+    void run_click(const char* control) override;
+    // Called from slots, which no exception may leave.
+    void guard_shell_call(const std::function<void()>& call) override;
+
   private:
-    void control_clicked(Window window, const ControlLayout& control) override;
-    void window_closed(Window window, const TableWindow* closed) override;
-    bool extras_checked(const ExtrasMenuItem& item) override;
-    void extras_chosen(ExtrasCommand command) override;
-
-    QPointer<TableWindow>& slot(Window window) { return windows_[window == Window::main ? 0 : 1]; }
-    // The control; a control of a window that is not open, or one that the window does not
-    // have, ends the program.
-    TableWindow::Control control(const ControlRef& control);
-
     UrlOpener opener_;
     QtClipboard clipboard_;
-    QPointer<TableWindow> windows_[2];
 };
 
 // Shows an error box and ends the process with exit code -1, at once.
 [[noreturn]] void end_with_error(const AnsiText& text);
+
+// The way out when memory runs out, or any exception escapes, in a click or at start: the error
+// box's texts are made at start, before anything can fail.
+void prepare_failure_messages();
+// For a catch block: shows the error box that suits the exception being handled and ends the
+// process with exit code -1. No exception may leave a slot or an event handler.
+[[noreturn]] void end_after_exception() noexcept;
 
 // The way out when memory runs out, or any exception escapes, in a click or at start: the error
 // box's texts are made at start, before anything can fail.

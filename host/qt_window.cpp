@@ -208,8 +208,9 @@ QIcon application_icon() {
     return icon;
 }
 
-TableWindow::TableWindow(const WindowLayout& layout, QWidget* owner, WindowEvents& events)
-    : QWidget(owner, window_flags(layout, owner != nullptr)), layout_(layout), events_(events) {
+TableWindow::TableWindow(const WindowPlan& plan, QWidget* owner, WindowEvents& events)
+    : QWidget(owner, window_flags(plan.layout, owner != nullptr)), plan_(plan), events_(events) {
+    const WindowLayout& layout = plan.layout;
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(to_qt_text(layout.title));
     setWindowIcon(application_icon());
@@ -219,30 +220,29 @@ TableWindow::TableWindow(const WindowLayout& layout, QWidget* owner, WindowEvent
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 
-    // Group boxes first: the table may name a control before the group box that holds it.
-    controls_.assign(layout.controls.size(), nullptr);
-    for (const bool inside_group : {false, true}) {
-        for (std::size_t i = 0; i < layout.controls.size(); ++i) {
-            if ((layout.controls[i].parent != nullptr) == inside_group) {
-                controls_[i] = make_control(layout.controls[i]);
-            }
-        }
-    }
+    controls_.assign(plan.size(), nullptr);
+    for (const std::size_t i : plan.creation_order) controls_[i] = make_control(i);
     arrange_controls();
 }
 
-TableWindow::Control TableWindow::control(const AnsiText& name) const {
-    const ControlLayout* found = find_control(layout_, name);
-    if (!found) return {};
-    return {controls_[static_cast<std::size_t>(found - layout_.controls.data())], found};
+TableWindow::~TableWindow() {
+    report_closed();
 }
 
-QWidget* TableWindow::make_control(const ControlLayout& control) {
-    QWidget* parent = this;
-    if (control.parent) {
-        parent = this->control(control.parent).widget;
-        if (!parent) parent = this;
-    }
+QWidget* TableWindow::control(std::size_t index) const {
+    return index < controls_.size() ? controls_[index] : nullptr;
+}
+
+QWidget* TableWindow::control(std::string_view name) const {
+    const int index = plan_.find(name);
+    return index == WindowPlan::kNone ? nullptr : control(static_cast<std::size_t>(index));
+}
+
+QWidget* TableWindow::make_control(std::size_t index) {
+    const ControlLayout& control = plan_.control(index);
+    const int group = plan_.parent[index];
+    QWidget* parent =
+        group == WindowPlan::kNone ? this : controls_[static_cast<std::size_t>(group)];
     const QString caption = to_qt_text(control.caption);
     QWidget* widget = nullptr;
     switch (control.kind) {
@@ -254,7 +254,7 @@ QWidget* TableWindow::make_control(const ControlLayout& control) {
             box->setAutoFillBackground(true);
             if (control.white_background) paint_black_on_white(box);
             connect(box, &QAbstractButton::clicked, this,
-                    [this, &control] { events_.control_clicked(layout_.window, control); });
+                    [this, index] { events_.control_clicked(plan_.layout.window, index); });
             widget = box;
             break;
         }
@@ -262,7 +262,7 @@ QWidget* TableWindow::make_control(const ControlLayout& control) {
             auto* button = new QPushButton(caption, parent);
             button->setAutoDefault(false);
             connect(button, &QAbstractButton::clicked, this,
-                    [this, &control] { events_.control_clicked(layout_.window, control); });
+                    [this, index] { events_.control_clicked(plan_.layout.window, index); });
             widget = button;
             break;
         }
@@ -304,20 +304,27 @@ QWidget* TableWindow::make_control(const ControlLayout& control) {
 }
 
 void TableWindow::arrange_controls() {
-    const std::vector<ControlLayout>& layouts = layout_.controls;
-    // An earlier control lies above a later one with the same parent.
-    for (std::size_t i = layouts.size(); i-- > 0;) controls_[i]->raise();
+    // Each control goes under the sibling the plan names, so the first lies on top.
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const int above = plan_.stack_under[i];
+        if (above == WindowPlan::kNone) {
+            controls_[i]->raise();
+        } else {
+            controls_[i]->stackUnder(controls_[static_cast<std::size_t>(above)]);
+        }
+    }
 
-    // Tab visits the controls from the end of the table to its start; Qt skips hidden ones.
+    // Qt skips hidden controls in the Tab order by itself.
     QWidget* previous = nullptr;
     QWidget* first_shown = nullptr;
-    for (std::size_t i = layouts.size(); i-- > 0;) {
-        if (!takes_tab_stop(layouts[i])) continue;
+    for (const std::size_t i : plan_.tab_order) {
         if (previous) QWidget::setTabOrder(previous, controls_[i]);
         previous = controls_[i];
-        if (!first_shown && layouts[i].visible) first_shown = controls_[i];
+        if (!first_shown && plan_.control(i).visible) first_shown = controls_[i];
     }
-    for (std::size_t i = 0; i < layouts.size(); ++i) controls_[i]->setVisible(layouts[i].visible);
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        controls_[i]->setVisible(plan_.control(i).visible);
+    }
     if (first_shown) first_shown->setFocus(Qt::ActiveWindowFocusReason);
 }
 
@@ -354,7 +361,14 @@ void TableWindow::changeEvent(QEvent* event) {
 
 void TableWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
-    if (event->isAccepted()) events_.window_closed(layout_.window, this);
+    if (event->isAccepted()) report_closed();
+}
+
+void TableWindow::report_closed() {
+    // Once: a closed window that is deleted later has nobody left to tell.
+    if (reported_closed_) return;
+    reported_closed_ = true;
+    events_.window_closed(plan_.layout.window, static_cast<QWidget*>(this));
 }
 
 bool TableWindow::drag(QMouseEvent* event) {
@@ -384,7 +398,7 @@ bool TableWindow::drag(QMouseEvent* event) {
 }
 
 bool TableWindow::offer_extras(QMouseEvent* event) {
-    if (layout_.window != Window::main || event->type() != QEvent::MouseButtonPress ||
+    if (plan_.layout.window != Window::main || event->type() != QEvent::MouseButtonPress ||
         event->button() != Qt::RightButton) {
         return false;
     }

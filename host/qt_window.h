@@ -6,49 +6,33 @@
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
+#include <string_view>
 #include <vector>
 
-#include "shell/extras_menu.h"
-#include "shell/window_layout.h"
+#include "host/window_events.h"
+#include "shell/window_plan.h"
 
 namespace qp {
 
-class TableWindow;
-
-// What the windows report to the program.
-class WindowEvents {
-  public:
-    // A button or check box reported a click; a check box shows its new mark already.
-    virtual void control_clicked(Window window, const ControlLayout& control) = 0;
-    // The window has been closed and deletes itself, and the windows it owns, a moment later.
-    virtual void window_closed(Window window, const TableWindow* closed) = 0;
-    // The main window's extras menu: whether an item shows its mark, and the user's choice.
-    virtual bool extras_checked(const ExtrasMenuItem& item) = 0;
-    virtual void extras_chosen(ExtrasCommand command) = 0;
-
-  protected:
-    virtual ~WindowEvents() = default;
-};
-
-// One of the system's windows, made with all its controls from its table: each control at its
-// place, with its caption, font and start state, stacked and visited with Tab in the table's
+// One of the system's windows, made with all its controls from its plan: each control at its
+// place, with its caption, font and start state, stacked and visited with Tab in the plan's
 // order. Centred on the primary screen, owned by owner when one is given (then it stays in
 // front of it and goes with it), staying on top when the table says so. Esc closes it, a press
 // on its background or on a group box outside its controls moves it (a right press there opens
-// the main window's extras menu), and the windows it owns hide while it is minimized. It
-// deletes itself once closed. Made hidden.
+// the main window's extras menu), and the windows it owns hide while it is minimized. It deletes
+// itself once closed. It reports that it is gone once: when it is closed, or when it is deleted
+// with its owner without being closed. Made hidden.
 class TableWindow final : public QWidget {
   public:
-    TableWindow(const WindowLayout& layout, QWidget* owner, WindowEvents& events);
+    TableWindow(const WindowPlan& plan, QWidget* owner, WindowEvents& events);
+    ~TableWindow() override;
 
-    const WindowLayout& layout() const { return layout_; }
+    const WindowLayout& layout() const { return plan_.layout; }
 
-    // A control and its row of the table; both null when the window has no such control.
-    struct Control {
-        QWidget* widget = nullptr;
-        const ControlLayout* layout = nullptr;
-    };
-    Control control(const AnsiText& name) const;
+    // The control with that index in the table, or null.
+    QWidget* control(std::size_t index) const;
+    // The control with that name, or null.
+    QWidget* control(std::string_view name) const;
 
     // Keeps the window above ordinary windows, or stacks it normally, while it stays where
     // it is: neither shown, moved nor activated.
@@ -63,16 +47,18 @@ class TableWindow final : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    QWidget* make_control(const ControlLayout& control);
+    QWidget* make_control(std::size_t index);
     void arrange_controls();
+    void report_closed();
     // Moving the window by its background: by the window manager where there is one.
     bool drag(QMouseEvent* event);
     // The extras menu at a right press on the main window's background; true when shown.
     bool offer_extras(QMouseEvent* event);
 
-    const WindowLayout& layout_;
+    const WindowPlan& plan_;
     WindowEvents& events_;
-    std::vector<QWidget*> controls_;  // in the order of layout_.controls
+    std::vector<QWidget*> controls_;  // in the order of the table
+    bool reported_closed_ = false;
     bool dragging_ = false;
     QPoint drag_offset_;                           // from the window's corner to the pointer
     std::vector<QPointer<QWidget>> hidden_owned_;  // owned windows hidden by minimizing

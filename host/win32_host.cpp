@@ -8,7 +8,6 @@
 
 #include "host/win32_settings.h"
 #include "host/win32_text.h"
-#include "shell/click_bindings.h"
 
 #ifdef QP_TEST_TIMINGS
 #include "tests/bench/windows/host_timings.h"
@@ -108,52 +107,49 @@ void Win32Host::show_message(const AnsiText& text, int style, const AnsiText& ti
     MessageBoxW(owner_window, message.c_str(), caption.c_str(), box_style);
 }
 
-NativeHandle Win32Host::get_window_handle(Window window) {
-    const HWND handle = open_handle(window);
-    if (!handle) end_with_error(fatal_error::window_not_open);
-    return handle;
+namespace {
+
+HWND window_of(NativeHandle handle) {
+    return static_cast<HWND>(handle);
 }
 
-bool Win32Host::open_window(Window window, std::optional<Window> owner) {
-    if (const HWND open = open_handle(window)) {
-        if (IsIconic(open)) {
-            ShowWindow(open, SW_RESTORE);
-        } else {
-            SetActiveWindow(open);
-        }
-        return true;
-    }
-    HWND owner_window = nullptr;
-    if (owner) {
-        owner_window = open_handle(*owner);
-        if (!owner_window) return false;
-    }
-    const HWND made = make_window(window_layout(window), owner_window, *this);
-    if (!made) return false;
-    handle_slot(window) = made;
-    ShowWindow(made, SW_SHOW);
-    return true;
+HWND control_window(const HostCore::Target& control) {
+    return control_of(window_of(control.window), control.index);
 }
 
-void Win32Host::minimize_main_window() {
-    const HWND main = open_handle(Window::main);
-    if (!main || !IsWindowVisible(main) || IsIconic(main)) return;
+}  // namespace
+
+NativeHandle Win32Host::make_window(const WindowPlan& plan, NativeHandle owner) {
+    const HWND made = qp::make_window(plan, window_of(owner), *this);
+    if (made) ShowWindow(made, SW_SHOW);
+    return made;
+}
+
+void Win32Host::bring_back(NativeHandle window) {
+    if (IsIconic(window_of(window))) {
+        ShowWindow(window_of(window), SW_RESTORE);
+    } else {
+        SetActiveWindow(window_of(window));
+    }
+}
+
+void Win32Host::minimize(NativeHandle main) {
+    const HWND window = window_of(main);
+    if (!IsWindowVisible(window) || IsIconic(window)) return;
     // Hidden explicitly: a bare minimize leaves owned windows on screen on some systems; a
     // restore of the main window shows them again.
-    ShowOwnedPopups(main, FALSE);
-    ShowWindow(main, SW_MINIMIZE);
+    ShowOwnedPopups(window, FALSE);
+    ShowWindow(window, SW_MINIMIZE);
 }
 
-void Win32Host::set_topmost(bool on) {
-    if (const HWND main = open_handle(Window::main)) {
-        SetWindowPos(main, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
+void Win32Host::stay_on_top(NativeHandle main, bool on) {
+    SetWindowPos(window_of(main), on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-AnsiText Win32Host::get_control_text(const ControlRef& control) {
+AnsiText Win32Host::read_text(const Target& control) {
     QP_TIME_OPERATION(box_read);
-    const HWND handle = control_handle(control).handle;
+    const HWND handle = control_window(control);
     const int length = GetWindowTextLengthW(handle);
     if (length <= 0) return {};
     std::wstring characters(static_cast<std::size_t>(length) + 1, L'\0');
@@ -162,50 +158,60 @@ AnsiText Win32Host::get_control_text(const ControlRef& control) {
     return from_windows_text(characters);
 }
 
-void Win32Host::set_control_text(const ControlRef& control, const AnsiText& text) {
+void Win32Host::write_text(const Target& control, const AnsiText& text) {
     QP_TIME_OPERATION(box_write);
-    const ControlHandle target = control_handle(control);
-    const bool edit_box = target.layout->kind == ControlKind::edit_box;
+    const HWND handle = control_window(control);
+    const bool edit_box = control.layout.kind == ControlKind::edit_box;
     if (edit_box) {
         for (const auto& [box, shown] : written_) {
-            if (box == target.handle && shown == text &&
-                !SendMessageW(target.handle, EM_GETMODIFY, 0, 0)) {
+            if (box == handle && shown == text && !SendMessageW(handle, EM_GETMODIFY, 0, 0)) {
                 return;
             }
         }
     }
     const std::wstring characters = to_windows_text(text);
-    SetWindowTextW(target.handle, characters.c_str());
+    SetWindowTextW(handle, characters.c_str());
     if (edit_box) {
         bool remembered = false;
         for (auto& [box, shown] : written_) {
-            if (box == target.handle) {
+            if (box == handle) {
                 shown = text;
                 remembered = true;
             }
         }
-        if (!remembered) written_.emplace_back(target.handle, text);
+        if (!remembered) written_.emplace_back(handle, text);
     }
-    if (target.layout->kind == ControlKind::label) redraw_under_label(target.handle);
+    if (control.layout.kind == ControlKind::label) redraw_under_label(handle);
 }
 
-bool Win32Host::is_checked(const ControlRef& check_box) {
-    return SendMessageW(control_handle(check_box).handle, BM_GETCHECK, 0, 0) == BST_CHECKED;
+bool Win32Host::read_mark(const Target& check_box) {
+    return SendMessageW(control_window(check_box), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-void Win32Host::set_checked(const ControlRef& check_box, bool checked) {
-    SendMessageW(control_handle(check_box).handle, BM_SETCHECK,
-                 checked ? BST_CHECKED : BST_UNCHECKED, 0);
+void Win32Host::write_mark(const Target& check_box, bool on) {
+    SendMessageW(control_window(check_box), BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-void Win32Host::set_visible(const ControlRef& control, bool visible) {
-    ShowWindow(control_handle(control).handle, visible ? SW_SHOW : SW_HIDE);
+void Win32Host::show_control(const Target& control, bool visible) {
+    ShowWindow(control_window(control), visible ? SW_SHOW : SW_HIDE);
 }
 
-void Win32Host::control_clicked(Window window, const ControlLayout& control) {
+void Win32Host::fail(const char* message) const {
+    end_with_error(message);
+}
+
+bool Win32Host::still_there(NativeHandle window) const {
+    return IsWindow(window_of(window));
+}
+
+void Win32Host::no_window_left() {
+    PostQuitMessage(0);
+}
+
+void Win32Host::run_click(const char* control) {
     {
         QP_TIME_OPERATION(click);
-        if (window == Window::main) run_click_command(*this, control.name);
+        HostCore::run_click(control);
     }
 #ifdef QP_TEST_TIMINGS
     write_click_timings();
@@ -216,42 +222,12 @@ void Win32Host::control_clicked(Window window, const ControlLayout& control) {
     written_.clear();
 }
 
-void Win32Host::window_destroyed(Window window, HWND handle) {
-    // A window that never opened (its making failed) ends nothing.
-    HWND& slot = handle_slot(window);
-    if (slot != handle) return;
-    slot = nullptr;
-    if (!windows_[0] && !windows_[1]) PostQuitMessage(0);
-}
-
-HWND Win32Host::open_handle(Window window) {
-    HWND& slot = handle_slot(window);
-    if (slot && !IsWindow(slot)) slot = nullptr;
-    return slot;
-}
-
-ControlHandle Win32Host::control_handle(const ControlRef& control) {
-    const HWND window = open_handle(control.window);
-    if (!window) end_with_error(fatal_error::window_not_open);
-    const ControlHandle found = find_control(window, control.name);
-    if (!found.handle) end_with_error(fatal_error::no_such_control);
-    return found;
-}
-
 bool Win32Host::load_smart_reading() {
     return load_smart_reading_choice();
 }
 
 void Win32Host::store_smart_reading(bool on) {
     store_smart_reading_choice(on);
-}
-
-bool Win32Host::extras_checked(const ExtrasMenuItem& item) {
-    return extras_item_checked(*this, item);
-}
-
-void Win32Host::extras_chosen(ExtrasCommand command) {
-    run_extras_command(*this, command);
 }
 
 }  // namespace qp

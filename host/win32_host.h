@@ -5,50 +5,43 @@
 #include <utility>
 #include <vector>
 
-#include "host/host_operations.h"
+#include "host/host_core.h"
 #include "host/win32_window.h"
 
 namespace qp {
 
 // HostOperations on the Windows API. Texts cross to Windows only through win32_text, as
-// UTF-16 converted from and to code page 936. It keeps the handles of the two windows while
-// they are open, and posts the quit message when the last of them is gone.
-class Win32Host final : public HostOperations, private WindowEvents {
+// UTF-16 converted from and to code page 936. It posts the quit message when the last window
+// of the program is gone.
+class Win32Host final : public HostCore {
   public:
     AnsiText clipboard_get_text() override;
     bool clipboard_set_text(const AnsiText& text) override;
     void show_message(const AnsiText& text, int style, const AnsiText& title,
                       NativeHandle owner) override;
-    NativeHandle get_window_handle(Window window = Window::main) override;
-    bool open_window(Window window, std::optional<Window> owner = std::nullopt) override;
-    void minimize_main_window() override;
-    void set_topmost(bool on) override;
-    AnsiText get_control_text(const ControlRef& control) override;
-    void set_control_text(const ControlRef& control, const AnsiText& text) override;
-    bool is_checked(const ControlRef& check_box) override;
-    void set_checked(const ControlRef& check_box, bool checked) override;
-    void set_visible(const ControlRef& control, bool visible) override;
 
   protected:
     void shell_open(const AnsiText& address) override;
     bool load_smart_reading() override;
     void store_smart_reading(bool on) override;
 
+    // HostCore
+    NativeHandle make_window(const WindowPlan& plan, NativeHandle owner) override;
+    void bring_back(NativeHandle window) override;
+    void minimize(NativeHandle main) override;
+    void stay_on_top(NativeHandle main, bool on) override;
+    AnsiText read_text(const Target& control) override;
+    void write_text(const Target& control, const AnsiText& text) override;
+    bool read_mark(const Target& check_box) override;
+    void write_mark(const Target& check_box, bool on) override;
+    void show_control(const Target& control, bool visible) override;
+    [[noreturn]] void fail(const char* message) const override;
+    bool still_there(NativeHandle window) const override;
+    void no_window_left() override;
+    // Timed where the build asks; forgets what it kept for the click.
+    void run_click(const char* control) override;
+
   private:
-    // WindowEvents
-    void control_clicked(Window window, const ControlLayout& control) override;
-    void window_destroyed(Window window, HWND handle) override;
-    bool extras_checked(const ExtrasMenuItem& item) override;
-    void extras_chosen(ExtrasCommand command) override;
-
-    HWND& handle_slot(Window window) { return windows_[window == Window::main ? 0 : 1]; }
-    // The window's handle, or null when it is not open.
-    HWND open_handle(Window window);
-    // The control's handle; a control of a window that is not open, or one that the window
-    // does not have, ends the program.
-    ControlHandle control_handle(const ControlRef& control);
-
-    HWND windows_[2] = {nullptr, nullptr};
     // The text read last in this click and the clipboard's sequence number then: a reader reads
     // the clipboard up to five times, and while the number stays the text is the same.
     AnsiText last_read_;

@@ -3,7 +3,6 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include <cstring>
 #include <cwchar>
 #include <map>
 #include <string>
@@ -32,9 +31,9 @@ ATOM window_class_atom = 0;
 
 // Per window, from WM_NCCREATE to WM_NCDESTROY.
 struct WindowData {
-    const WindowLayout* layout = nullptr;
+    const WindowPlan* plan = nullptr;
     WindowEvents* events = nullptr;
-    std::vector<HWND> controls;  // in the order of layout->controls
+    std::vector<HWND> controls;  // in the order of the window's table
     HWND saved_focus = nullptr;  // the control that had the focus when the window was left
 };
 
@@ -50,20 +49,12 @@ WindowData* data_of(HWND window) {
     return reinterpret_cast<WindowData*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-const ControlLayout* layout_of(const WindowData& data, HWND control) {
+// The control's index in the window's table, or -1 for a window that is none of its controls.
+int index_of(const WindowData& data, HWND control) {
     for (std::size_t i = 0; i < data.controls.size(); ++i) {
-        if (data.controls[i] == control) return &data.layout->controls[i];
+        if (data.controls[i] == control) return static_cast<int>(i);
     }
-    return nullptr;
-}
-
-std::size_t index_of(const WindowLayout& layout, const ControlLayout& control) {
-    return static_cast<std::size_t>(&control - layout.controls.data());
-}
-
-bool same_parent(const ControlLayout& a, const ControlLayout& b) {
-    if (!a.parent || !b.parent) return a.parent == b.parent;
-    return std::strcmp(a.parent, b.parent) == 0;
+    return -1;
 }
 
 // Fonts -------------------------------------------------------------------------------------
@@ -105,13 +96,11 @@ bool is_shown_and_enabled(HWND control) {
     return (GetWindowLongPtrW(control, GWL_STYLE) & WS_VISIBLE) && IsWindowEnabled(control);
 }
 
-// The control list read from its end, without the controls that cannot take the focus now.
+// The plan's Tab order without the controls that cannot take the focus now.
 std::vector<HWND> tab_order(const WindowData& data) {
     std::vector<HWND> order;
-    for (std::size_t i = data.controls.size(); i-- > 0;) {
-        if (takes_tab_stop(data.layout->controls[i]) && is_shown_and_enabled(data.controls[i])) {
-            order.push_back(data.controls[i]);
-        }
+    for (const std::size_t i : data.plan->tab_order) {
+        if (is_shown_and_enabled(data.controls[i])) order.push_back(data.controls[i]);
     }
     return order;
 }
@@ -152,8 +141,9 @@ void move_focus(HWND window, const WindowData& data, bool backward) {
 // The answer to a control's colour message: black text on its kind's background; zero leaves
 // the control to the default colours.
 LRESULT control_colours(const WindowData& data, HDC dc, HWND control) {
-    const ControlLayout* layout = layout_of(data, control);
-    if (!layout) return 0;
+    const int index = index_of(data, control);
+    if (index < 0) return 0;
+    const ControlLayout* layout = &data.plan->control(static_cast<std::size_t>(index));
     bool white = false;
     switch (layout->kind) {
         case ControlKind::edit_box:
@@ -208,10 +198,13 @@ LRESULT handle_window_message(HWND window, UINT message, WPARAM wparam, LPARAM l
             break;
         case WM_COMMAND:
             if (HIWORD(wparam) == BN_CLICKED && lparam) {
-                const ControlLayout* clicked = layout_of(*data, reinterpret_cast<HWND>(lparam));
-                if (clicked && (clicked->kind == ControlKind::button ||
-                                clicked->kind == ControlKind::check_box)) {
-                    data->events->control_clicked(data->layout->window, *clicked);
+                const int clicked = index_of(*data, reinterpret_cast<HWND>(lparam));
+                if (clicked >= 0) {
+                    const auto index = static_cast<std::size_t>(clicked);
+                    const ControlKind kind = data->plan->control(index).kind;
+                    if (kind == ControlKind::button || kind == ControlKind::check_box) {
+                        data->events->control_clicked(data->plan->layout.window, index);
+                    }
                 }
                 return 0;
             }
@@ -220,7 +213,7 @@ LRESULT handle_window_message(HWND window, UINT message, WPARAM wparam, LPARAM l
             start_drag(window, lparam);
             return 0;
         case WM_RBUTTONUP:
-            if (data->layout->window == Window::main) {
+            if (data->plan->layout.window == Window::main) {
                 show_extras_popup(window, {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)},
                                   *data->events);
                 return 0;
@@ -240,10 +233,10 @@ LRESULT handle_window_message(HWND window, UINT message, WPARAM wparam, LPARAM l
             return 0;
         case WM_NCDESTROY: {
             WindowEvents* events = data->events;
-            const Window which = data->layout->window;
+            const Window which = data->plan->layout.window;
             SetWindowLongPtrW(window, GWLP_USERDATA, 0);
             delete data;
-            events->window_destroyed(which, window);
+            events->window_closed(which, window);
             break;
         }
         default:
@@ -280,7 +273,7 @@ LRESULT handle_group_box_message(HWND box, UINT message, WPARAM wparam, LPARAM l
         case WM_RBUTTONUP:
             // Outside its controls a group box is the window's background.
             if (WindowData* data = data_of(GetAncestor(box, GA_ROOT));
-                data && data->layout->window == Window::main) {
+                data && data->plan->layout.window == Window::main) {
                 show_extras_popup(box, {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)}, *data->events);
                 return 0;
             }
@@ -406,14 +399,11 @@ NativeKind native_kind(const ControlLayout& control) {
     return {L"STATIC", style, 0};
 }
 
-HWND make_control(HWND window, const WindowData& data, const ControlLayout& control) {
-    HWND parent = window;
-    if (control.parent) {
-        const ControlLayout* group = find_control(*data.layout, control.parent);
-        if (!group) return nullptr;
-        parent = data.controls[index_of(*data.layout, *group)];
-        if (!parent) return nullptr;
-    }
+HWND make_control(HWND window, const WindowData& data, std::size_t index) {
+    const ControlLayout& control = data.plan->control(index);
+    const int group = data.plan->parent[index];
+    const HWND parent =
+        group == WindowPlan::kNone ? window : data.controls[static_cast<std::size_t>(group)];
     const NativeKind kind = native_kind(control);
     const std::wstring caption = to_windows_text(control.caption);
     const HWND made = CreateWindowExW(
@@ -445,32 +435,21 @@ HWND make_control(HWND window, const WindowData& data, const ControlLayout& cont
     return made;
 }
 
-// Controls are made hidden in list order, except that a group box comes before the controls
-// inside it, which the list may name earlier.
+// Controls are made hidden, in the plan's order.
 bool make_controls(HWND window, WindowData& data) {
-    const std::vector<ControlLayout>& controls = data.layout->controls;
-    for (const bool inside_group : {false, true}) {
-        for (std::size_t i = 0; i < controls.size(); ++i) {
-            if ((controls[i].parent != nullptr) != inside_group) continue;
-            data.controls[i] = make_control(window, data, controls[i]);
-            if (!data.controls[i]) return false;
-        }
+    for (const std::size_t i : data.plan->creation_order) {
+        data.controls[i] = make_control(window, data, i);
+        if (!data.controls[i]) return false;
     }
     return true;
 }
 
-// An earlier control lies above a later one with the same parent.
 void stack_controls(const WindowData& data) {
-    const std::vector<ControlLayout>& controls = data.layout->controls;
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        HWND above = HWND_TOP;
-        for (std::size_t j = i; j-- > 0;) {
-            if (same_parent(controls[j], controls[i])) {
-                above = data.controls[j];
-                break;
-            }
-        }
-        SetWindowPos(data.controls[i], above, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+    for (std::size_t i = 0; i < data.controls.size(); ++i) {
+        const int above = data.plan->stack_under[i];
+        const HWND after =
+            above == WindowPlan::kNone ? HWND_TOP : data.controls[static_cast<std::size_t>(above)];
+        SetWindowPos(data.controls[i], after, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
     }
 }
 
@@ -503,11 +482,12 @@ BOOL CALLBACK redraw_where_overlapping(HWND window, LPARAM area) {
 
 }  // namespace
 
-HWND make_window(const WindowLayout& layout, HWND owner, WindowEvents& events) {
+HWND make_window(const WindowPlan& plan, HWND owner, WindowEvents& events) {
     if (!register_classes()) return nullptr;
 
+    const WindowLayout& layout = plan.layout;
     WindowData model;
-    model.layout = &layout;
+    model.plan = &plan;
     model.events = &events;
     model.controls.assign(layout.controls.size(), nullptr);
 
@@ -546,12 +526,9 @@ HWND make_window(const WindowLayout& layout, HWND owner, WindowEvents& events) {
     return window;
 }
 
-ControlHandle find_control(HWND window, const AnsiText& name) {
+HWND control_of(HWND window, std::size_t index) {
     const WindowData* data = data_of(window);
-    if (!data) return {};
-    const ControlLayout* layout = find_control(*data->layout, name);
-    if (!layout) return {};
-    return {data->controls[index_of(*data->layout, *layout)], layout};
+    return data && index < data->controls.size() ? data->controls[index] : nullptr;
 }
 
 void redraw_under_label(HWND label) {

@@ -126,13 +126,6 @@ const WindowLayout& window_layout(Window window) {
     return window == Window::main ? main_window_layout() : help_window_layout();
 }
 
-const ControlLayout* find_control(const WindowLayout& window, const AnsiText& name) {
-    for (const ControlLayout& control : window.controls) {
-        if (AnsiText(control.name) == name) return &control;
-    }
-    return nullptr;
-}
-
 bool takes_tab_stop(const ControlLayout& control) {
     return control.kind == ControlKind::check_box || control.kind == ControlKind::button ||
            control.kind == ControlKind::edit_box;

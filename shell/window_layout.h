@@ -51,9 +51,6 @@ const WindowLayout& main_window_layout();
 const WindowLayout& help_window_layout();
 const WindowLayout& window_layout(Window window);
 
-// The control with that name in the window, or nullptr.
-const ControlLayout* find_control(const WindowLayout& window, const AnsiText& name);
-
 // Whether Tab visits the control: check boxes, buttons and edit boxes do.
 bool takes_tab_stop(const ControlLayout& control);
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "tests/support/headless_fixture.h"
 
 namespace qp {
@@ -27,6 +30,42 @@ TEST(HeadlessHost, ControlsOfAWindowThatIsNotOpenAreAFatalError) {
     host.open_window(Window::main);
     EXPECT_THROW(host.get_control_text("编辑框7"), HostFatalError);
     EXPECT_THROW(host.is_checked("编辑框4"), HostFatalError);
+}
+
+// The host core makes the same checks for every backend, each with its one message.
+TEST(HeadlessHost, EachFatalErrorEndsWithItsOwnMessage) {
+    HeadlessHost host;
+    const auto message_of = [](const std::function<void()>& call) -> std::string {
+        try {
+            call();
+        } catch (const HostFatalError& error) {
+            return error.what();
+        }
+        return "no error";
+    };
+    EXPECT_EQ(message_of([&] { host.get_window_handle(); }), fatal_error::window_not_open);
+    host.open_window(Window::main);
+    EXPECT_EQ(message_of([&] { host.set_visible("按钮_复制3", true); }),
+              fatal_error::no_such_control);
+    EXPECT_EQ(message_of([&] { host.set_checked("按钮_复制2", true); }),
+              fatal_error::not_a_check_box);
+    EXPECT_EQ(message_of([&] {
+                  host.get_control_text({Window::help, "透明标签1"});
+              }),
+              fatal_error::window_not_open);
+}
+
+// The fuzz targets start each run from a copy of a host with its window open.
+TEST(HeadlessHost, ACopyWorksOnItsOwnWindows) {
+    HeadlessHost original;
+    original.open_window(Window::main);
+    HeadlessHost copy = original;
+    copy.set_control_text("编辑框4", "copy");
+    copy.minimize_main_window();
+    EXPECT_EQ(copy.text_of("编辑框4"), "copy");
+    EXPECT_TRUE(copy.is_minimized(Window::main));
+    EXPECT_EQ(original.text_of("编辑框4"), "");
+    EXPECT_FALSE(original.is_minimized(Window::main));
 }
 
 TEST(HeadlessHost, MinimizingAMinimizedWindowChangesNothing) {

@@ -43,7 +43,7 @@ void HostFixture::stop() {
 
 QWidget* HostFixture::widget(const ControlRef& control) const {
     const TableWindow* window = host_->window(control.window);
-    return window ? window->control(control.name).widget : nullptr;
+    return window ? window->control(control.name.bytes()) : nullptr;
 }
 
 QString HostFixture::text_of(const char* name) const {
