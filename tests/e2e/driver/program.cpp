@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <utility>
@@ -110,8 +111,20 @@ std::string rect_text(const RECT& r) {
 
 }  // namespace
 
+Control control_of(Window window, const char* name) {
+    const WindowPlan& plan = window_plan(window);
+    const int index = plan.find(name);
+    if (index == WindowPlan::kNone) {
+        std::fprintf(stderr, "the program's window has no control %s\n",
+                     utf8(from_cp936(name)).c_str());
+        std::abort();
+    }
+    const auto found = static_cast<std::size_t>(index);
+    return {plan.id(found), plan.control(found).name, plan.parent_id(found)};
+}
+
 std::string describe(const Control& control) {
-    return utf8(control.name) + " (id " + std::to_string(control.id) + ")";
+    return utf8(from_cp936(control.name)) + " (id " + std::to_string(control.id) + ")";
 }
 
 Program::~Program() {

@@ -26,6 +26,17 @@ std::wstring from_utf8(const std::string& text) {
     return out;
 }
 
+std::wstring from_cp936(std::string_view text) {
+    if (text.empty()) return {};
+    constexpr UINT kChineseCodePage = 936;
+    const int size = MultiByteToWideChar(kChineseCodePage, MB_ERR_INVALID_CHARS, text.data(),
+                                         static_cast<int>(text.size()), nullptr, 0);
+    std::wstring out(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(kChineseCodePage, MB_ERR_INVALID_CHARS, text.data(),
+                        static_cast<int>(text.size()), out.data(), size);
+    return out;
+}
+
 std::string quoted(const std::wstring& text) {
     std::wstring shown = L"\"";
     for (const wchar_t c : text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace qp::e2e {
 
@@ -8,6 +9,8 @@ namespace qp::e2e {
 // that what it reads does not depend on the code page under which Wine runs it.
 std::string utf8(const std::wstring& text);
 std::wstring from_utf8(const std::string& text);
+// Code-page-936 bytes, as the program's tables and the tests' shared texts hold them.
+std::wstring from_cp936(std::string_view text);
 
 // A text as a failure message shows it: in double quotes, line breaks and other control
 // characters as escapes, so that a stray CR or a trailing space is visible.

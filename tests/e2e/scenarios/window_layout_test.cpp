@@ -24,7 +24,7 @@ const Control kDriverControls[] = {
 
 const Control* driver_control(const char* name) {
     for (const Control& control : kDriverControls) {
-        if (utf8(control.name) == name) return &control;
+        if (utf8(from_cp936(control.name)) == name) return &control;
     }
     return nullptr;
 }
