@@ -6,13 +6,12 @@
 #include <vector>
 
 #include "tests/support/headless_fixture.h"
+#include "tests/support/program_texts.h"
 
 namespace qp {
 namespace {
 
 using Effects = std::vector<Effect>;
-
-const AnsiText kHint = "剪辑版需要有网址，无须输入直接点上面\"无密码网址\"按钮";
 
 class PlainLinkReader : public HeadlessTest {
   protected:
@@ -66,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PlainLinkReader, WithoutAnAddressShowsOnlyTheMessage) {
     const Effects only_the_message{
-        Effect::message_shown("剪辑版没有网址", "提醒：", 64, host.get_window_handle()),
+        Effect::message_shown(texts::kNoAddress, texts::kNoAddressTitle, 64,
+                              host.get_window_handle()),
     };
     for (const AnsiText& clipboard : {AnsiText(""), AnsiText("HTTP://A.CN/X"), AnsiText("没有")}) {
         host.clear_effects();
@@ -77,7 +77,7 @@ TEST_F(PlainLinkReader, WithoutAnAddressShowsOnlyTheMessage) {
     host.set_clipboard_busy(true);
     read_plain_link(host);
     EXPECT_EQ(host.effects(), only_the_message);
-    EXPECT_EQ(host.text_of("编辑框3"), kHint);
+    EXPECT_EQ(host.text_of("编辑框3"), texts::kLinkBoxHint);
 }
 
 TEST_F(PlainLinkReader, MinimizesAfterOpeningAndBeforeShowing) {

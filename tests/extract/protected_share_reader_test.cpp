@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "tests/support/headless_fixture.h"
+#include "tests/support/program_texts.h"
+#include "tests/support/share_cases.h"
 
 namespace qp {
 namespace {
@@ -69,7 +71,8 @@ TEST_F(ProtectedShareReader, MinimizesAfterOpeningAndBeforeCopying) {
 
 TEST_F(ProtectedShareReader, EmptyOrBusyClipboardShowsOnlyTheMessage) {
     const Effects only_the_message{
-        Effect::message_shown("剪辑板是空的", "空的哦", 0, host.get_window_handle()),
+        Effect::message_shown(texts::kEmptyClipboard, texts::kEmptyClipboardTitle, 0,
+                              host.get_window_handle()),
     };
     EXPECT_EQ(read(""), only_the_message);
 
@@ -85,84 +88,27 @@ TEST_F(ProtectedShareReader, TextWithoutAnyMarkerChangesNothing) {
     EXPECT_EQ(read("http://a.cn/s/1 code abcd"), Effects{});
 }
 
-// The boxes after one click, with 选择框8 on unless a case says otherwise.
-struct ReaderCase {
-    const char* what;
-    AnsiText clipboard;
-    AnsiText content;  // 编辑框4
-    AnsiText link;     // 编辑框5, or "" when nothing is opened
-    AnsiText code;     // 编辑框6, and the clipboard
-
-    friend void PrintTo(const ReaderCase& c, std::ostream* out) { *out << c.what; }
-};
-
-class ReaderCases : public ProtectedShareReader,
-                    public ::testing::WithParamInterface<ReaderCase> {};
+class ReaderCases : public ProtectedShareReader, public ::testing::WithParamInterface<ShareCase> {};
 
 TEST_P(ReaderCases, Boxes) {
-    const ReaderCase& c = GetParam();
+    const ShareCase& c = GetParam();
+    const AnsiText link = AnsiText::from_bytes(c.link);
+    const AnsiText code = AnsiText::from_bytes(c.code);
     host.set_control_text("编辑框5", "earlier");
-    read(c.clipboard);
-    EXPECT_EQ(host.text_of("编辑框4"), c.content);
-    EXPECT_EQ(host.text_of("编辑框6"), c.code);
-    EXPECT_EQ(host.clipboard(), c.code);
+    read(AnsiText::from_bytes(c.clipboard));
+    EXPECT_EQ(host.text_of("编辑框4"), AnsiText::from_bytes(c.content));
+    EXPECT_EQ(host.text_of("编辑框5"), link.empty() ? AnsiText("earlier") : link);
+    EXPECT_EQ(host.text_of("编辑框6"), code);
+    EXPECT_EQ(host.clipboard(), code);
     Effects opened;
     for (const Effect& e : host.effects()) {
         if (e.kind == Effect::Kind::url_opened) opened.push_back(e);
     }
-    if (c.link.empty()) {
-        EXPECT_EQ(opened, Effects{});
-        EXPECT_EQ(host.text_of("编辑框5"), "earlier");
-    } else {
-        EXPECT_EQ(opened, Effects{Effect::url_opened(c.link)});
-        EXPECT_EQ(host.text_of("编辑框5"), c.link);
-    }
+    EXPECT_EQ(opened, c.opened ? Effects{Effect::url_opened(link)} : Effects{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ProtectedShareReader, ReaderCases,
-    ::testing::Values(
-        ReaderCase{"the first pass keeps the content's spaces", "http://a.cn/s/1 提取码：abcd",
-                   "http://a.cn/s/1 提取码：abcd", "http://a.cn/s/1", "abcd"},
-        ReaderCase{"later passes remove the content's spaces", "http://a.cn/s/1 密码 ：abcd",
-                   "http://a.cn/s/1密码：abcd", "http://a.cn/s/1", "abcd"},
-        ReaderCase{"a lone CR or LF stays", "http://a.cn/s/1\r提取码\n:abcd",
-                   "http://a.cn/s/1\r提取码\n:abcd", "http://a.cn/s/1\r", "\nabc"},
-        ReaderCase{"spaces around the colon go first, then the colon",
-                   "http://a.cn/s/1 提取码 : abcd", "http://a.cn/s/1 提取码 : abcd",
-                   "http://a.cn/s/1", "abcd"},
-        ReaderCase{"a colon in the third byte", "http://a.cn/s/1 提取码ab:cdef",
-                   "http://a.cn/s/1 提取码ab:cdef", "http://a.cn/s/1", "abcd"},
-        ReaderCase{"a colon from the fifth byte stays beyond the cut",
-                   "http://a.cn/s/1 提取码abcd:e", "http://a.cn/s/1 提取码abcd:e",
-                   "http://a.cn/s/1", "abcd"},
-        ReaderCase{"only the first full-width colon goes", "http://a.cn/s/1 提取码：：abcd",
-                   "http://a.cn/s/1 提取码：：abcd", "http://a.cn/s/1", "：ab"},
-        ReaderCase{"a Chinese code keeps two characters", "http://a.cn/s/1 提取码：一二三",
-                   "http://a.cn/s/1 提取码：一二三", "http://a.cn/s/1", "一二"},
-        ReaderCase{"a character across the fourth byte keeps its first byte",
-                   "http://a.cn/s/1 提取码：abc一", "http://a.cn/s/1 提取码：abc一",
-                   "http://a.cn/s/1", hex("61 62 63 D2")},
-        ReaderCase{"a capital scheme gives no link", "HTTPS://a.cn/s/1 提取码：abcd",
-                   "HTTPS://a.cn/s/1 提取码：abcd", "", "abcd"},
-        ReaderCase{"a marker only before the link gives no link", "提取码：abcd http://a.cn/s/1",
-                   "提取码：abcd http://a.cn/s/1", "", "abcd"},
-        ReaderCase{"link and code may use different markers",
-                   "提取码见下 http://a.cn/s/1 提取码：abcd",
-                   "提取码见下 http://a.cn/s/1 提取码：abcd", "http://a.cn/s/1", "见下"},
-        ReaderCase{"a marker at the end gives an empty code", "http://a.cn/s/1 提取码",
-                   "http://a.cn/s/1 提取码", "http://a.cn/s/1", ""},
-        ReaderCase{"ideographs glued to the link go, punctuation stays",
-                   "http://a.cn/s/1百度网盘，分享 提取码：abcd",
-                   "http://a.cn/s/1百度网盘，分享 提取码：abcd", "http://a.cn/s/1，", "abcd"},
-        ReaderCase{"the third pass drops the first of each bracket",
-                   "http://a.cn/s/（1(2（3(4访问码：abcd", "http://a.cn/s/（1(2（3(4访问码：abcd",
-                   "http://a.cn/s/12（3(4", "abcd"},
-        ReaderCase{"the first pass keeps brackets", "http://a.cn/s/（1(2 提取码：abcd",
-                   "http://a.cn/s/（1(2 提取码：abcd", "http://a.cn/s/（1(2", "abcd"}),
-    [](const ::testing::TestParamInfo<ReaderCase>& info) {
-        return "case_" + std::to_string(info.index);
-    });
+INSTANTIATE_TEST_SUITE_P(ProtectedShareReader, ReaderCases, ::testing::ValuesIn(share_cases()),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(ProtectedShareReader, WithTheOptionOffEveryPassActsOnTheSameMessage) {
     host.set_control_text("编辑框5", "earlier");
@@ -207,13 +153,6 @@ TEST_F(ProtectedShareReader, TheCodeIsCutFromWhatTheContentBoxShows) {
     read_protected_share(editing);
     EXPECT_EQ(editing.text_of("编辑框6"), "wxyz");
     EXPECT_EQ(editing.clipboard(), "wxyz");
-}
-
-TEST_F(ProtectedShareReader, ATextThatIsNoWebAddressIsNotOpened) {
-    read("httpd.exe 提取码：abcd");
-    EXPECT_EQ(host.text_of("编辑框5"), "httpd.exe");
-    EXPECT_EQ(host.clipboard(), "abcd");
-    for (const Effect& e : host.effects()) EXPECT_NE(e.kind, Effect::Kind::url_opened);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "shell/click_bindings.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/headless_session.h"
+#include "tests/support/program_texts.h"
 #include "text/ideograph_filter.h"
 #include "text/text_search.h"
 
@@ -30,8 +31,8 @@ std::vector<Effect> check_click(const AnsiText& copied, Options options, bool bu
 
     if (busy || text_find(copied, "http") == -1) {
         QP_FUZZ_CHECK(effects == std::vector<Effect>{Effect::message_shown(
-                                     "剪辑版没有网址", "提醒：", message_style::information,
-                                     session.get_window_handle())});
+                                     texts::kNoAddress, texts::kNoAddressTitle,
+                                     message_style::information, session.get_window_handle())});
         QP_FUZZ_CHECK(session.text_of("编辑框3") == shown_before);
         return effects;
     }

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include "host/qt_text.h"
+
 namespace qp::qt_test {
 
 QString HostFixture::settings_folder() {
@@ -39,6 +41,10 @@ void HostFixture::stop() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     host_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString program_text(const char* text) {
+    return to_qt_text(text);
 }
 
 QWidget* HostFixture::widget(const ControlRef& control) const {

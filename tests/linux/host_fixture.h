@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/qt_host.h"
+#include "tests/support/program_texts.h"
 
 namespace qp::qt_test {
 
@@ -77,5 +78,8 @@ class HostFixture {
     std::unique_ptr<QtHost> host_;
     QTimer box_watcher_;
 };
+
+// One of the program's texts that every suite shares (tests/support/program_texts.h).
+QString program_text(const char* text);
 
 }  // namespace qp::qt_test

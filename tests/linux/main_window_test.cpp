@@ -17,7 +17,7 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-const QString kLinkBoxHint = u"剪辑版需要有网址，无须输入直接点上面\"无密码网址\"按钮"_s;
+const QString kLinkBoxHint = program_text(texts::kLinkBoxHint);
 
 QPoint expected_centre(int width, int height) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();

@@ -11,7 +11,7 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-const QString kLinkBoxHint = u"剪辑版需要有网址，无须输入直接点上面\"无密码网址\"按钮"_s;
+const QString kLinkBoxHint = program_text(texts::kLinkBoxHint);
 const QString kBaidu = u"https://pan.baidu.com/s/1Qp7xYzAbCdEfGh"_s;
 const QString kTianyi = u"https://cloud.189.cn/t/QpR7vYzA2bCd"_s;
 const QString kLanzou = u"https://www.lanzoux.com/iQp7vYz"_s;
@@ -172,8 +172,8 @@ class ReadersTest : public QObject {
         }
         QVERIFY(f.click("按钮_搜一下1"));
         QCOMPARE(f.boxes.size(), std::size_t{1});
-        QCOMPARE(f.boxes[0].text, u"剪辑版没有网址"_s);
-        QCOMPARE(f.boxes[0].title, u"提醒："_s);
+        QCOMPARE(f.boxes[0].text, program_text(texts::kNoAddress));
+        QCOMPARE(f.boxes[0].title, program_text(texts::kNoAddressTitle));
         QCOMPARE(f.boxes[0].icon, QMessageBox::Information);
         QCOMPARE(f.boxes[0].owner, f.main());
         QCOMPARE(f.text_of("编辑框3"), kLinkBoxHint);
@@ -192,8 +192,8 @@ class ReadersTest : public QObject {
         };
         QVERIFY(f.click("按钮_百度盘"));
         QCOMPARE(f.boxes.size(), std::size_t{1});
-        QCOMPARE(f.boxes[0].text, u"剪辑板是空的"_s);
-        QCOMPARE(f.boxes[0].title, u"空的哦"_s);
+        QCOMPARE(f.boxes[0].text, program_text(texts::kEmptyClipboard));
+        QCOMPARE(f.boxes[0].title, program_text(texts::kEmptyClipboardTitle));
         QCOMPARE(f.boxes[0].icon, QMessageBox::NoIcon);
         QCOMPARE(f.boxes[0].owner, f.main());
         QVERIFY(f.boxes[0].application_modal);

@@ -7,6 +7,7 @@
 
 #include "shell/help_window.h"
 #include "tests/support/headless_fixture.h"
+#include "tests/support/program_texts.h"
 
 namespace qp {
 namespace {
@@ -20,7 +21,7 @@ TEST_F(MainWindowCommands, StartState) {
         EXPECT_TRUE(host.mark_of(box)) << box;
     EXPECT_TRUE(host.is_topmost());
     EXPECT_FALSE(host.is_shown("按钮_复制2"));
-    EXPECT_EQ(host.text_of("编辑框3"), "剪辑版需要有网址，无须输入直接点上面\"无密码网址\"按钮");
+    EXPECT_EQ(host.text_of("编辑框3"), texts::kLinkBoxHint);
     for (const char* box : {"编辑框4", "编辑框5", "编辑框6"})
         EXPECT_EQ(host.text_of(box), "") << box;
 }
@@ -143,10 +144,10 @@ TEST_F(MainWindowCommands, MinimizeOptionHasNoCommandOfItsOwn) {
 }
 
 TEST(UsageTexts, AreTheTwoGroupsTexts) {
+    EXPECT_EQ(share_usage_text(), texts::kShareUsage);
+    EXPECT_EQ(link_usage_text(), texts::kLinkUsage);
     EXPECT_EQ(text_length(share_usage_text()), 206);
     EXPECT_EQ(text_length(link_usage_text()), 172);
-    EXPECT_NE(std::string(share_usage_text().bytes()).find("\"有密码网盘\""), std::string::npos);
-    EXPECT_NE(std::string(link_usage_text().bytes()).find("\"无密码网址\""), std::string::npos);
 }
 
 TEST_F(MainWindowCommands, HelpButtonsShareOneHelpWindowOwnedByTheMainWindow) {

@@ -2,24 +2,10 @@
 #include <vector>
 
 #include "scenario.h"
+#include "tests/support/share_cases.h"
 
 namespace qp::e2e {
 namespace {
-
-struct ShareCase {
-    const char* name;
-    std::wstring clipboard;
-    // What follows one click, with the open-and-copy option on.
-    std::wstring content;
-    std::wstring link;
-    std::wstring code;
-    std::vector<std::wstring> opened;
-    std::wstring clipboard_after;
-};
-
-void PrintTo(const ShareCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 const std::wstring kBaidu = L"https://pan.baidu.com/s/1Qp7xYzAbCdEfGh";
 const std::wstring kTianyi = L"https://cloud.189.cn/t/QpR7vYzA2bCd";
@@ -29,109 +15,50 @@ const std::wstring kLanzou = L"https://www.lanzoux.com/iQp7vYz";
 const std::wstring kBaiduMessage = kBaidu + L" 提取码：a1b2";
 const std::wstring kTianyiMessage = kTianyi + L"（访问码：x9k3）";
 
-// The program converts texts between UTF-16 and code page 936, where a Chinese character takes
-// two bytes: a long Chinese message shows whether the whole of it crosses both ways.
-const std::wstring kLongChinese = [] {
-    std::wstring text;
-    for (int i = 0; i < 400; ++i) text += L"分享";
-    return text;
-}();
-
-const ShareCase kShareCases[] = {
-    {"ExtractionCodeOnTheFirstOfTwoLines",
-     L"链接：" + kBaidu + L" 提取码：a1b2\r\n复制这段内容后打开百度网盘手机App，操作更方便哦",
-     L"链接：" + kBaidu + L" 提取码：a1b2复制这段内容后打开百度网盘手机App，操作更方便哦",
-     kBaidu,
-     L"a1b2",
-     {kBaidu},
-     L"a1b2"},
-    {"AccessCodeInFullWidthBracketsAfterTheLink",
-     kTianyi + L"（访问码：x9k3）",
-     kTianyi + L"（访问码：x9k3）",
-     kTianyi,
-     L"x9k3",
-     {kTianyi},
-     L"x9k3"},
-    {"ChineseWordsGluedToTheLinkAreStrippedButNotTheirComma",
-     kLanzou + L"分享的文件，请查收 提取码：5fgh",
-     kLanzou + L"分享的文件，请查收 提取码：5fgh",
-     kLanzou + L"，",
-     L"5fgh",
-     {kLanzou + L"，"},
-     L"5fgh"},
-    {"PasswordMarkerRemovesEverySpace",
-     L"链接: " + kBaidu + L" 密码: qp42",
-     L"链接:" + kBaidu + L"密码:qp42",
-     kBaidu,
-     L"qp42",
-     {kBaidu},
-     L"qp42"},
-    {"SchemeInCapitalsGivesNoLinkButTheCodeIsCopied",
-     L"HTTPS://PAN.BAIDU.COM/S/1ABC 提取码：wxyz",
-     L"HTTPS://PAN.BAIDU.COM/S/1ABC 提取码：wxyz",
-     L"",
-     L"wxyz",
-     {},
-     L"wxyz"},
-    {"ChineseCodeKeepsTwoCharacters",
-     kBaidu + L" 提取码：中文字符",
-     kBaidu + L" 提取码：中文字符",
-     kBaidu,
-     L"中文",
-     {kBaidu},
-     L"中文"},
-    // Four bytes end inside the third character: its lead byte shows as U+FFFD, in the box and
-    // on the clipboard; a web page's no-break space arrives as a space.
-    {"CodeCutInsideACharacterShowsAReplacementCharacter",
-     kBaidu + L"\u00A0提取码：a中文x",
-     kBaidu + L" 提取码：a中文x",
-     kBaidu,
-     L"a中\uFFFD",
-     {kBaidu},
-     L"a中\uFFFD"},
-    {"CodeThatReadsPasswordMakesTheSecondPassActOnIt",
-     kBaidu + L" 提取码：密码",
-     L"密码",
-     kBaidu,
-     L"",
-     {kBaidu},
-     L""},
-    {"CodeAfterALongChineseMessage",
-     kLongChinese + L" " + kBaidu + L" 提取码：qp77",
-     kLongChinese + L" " + kBaidu + L" 提取码：qp77",
-     kBaidu,
-     L"qp77",
-     {kBaidu},
-     L"qp77"},
-    {"LinkThatIsNoWebAddressIsShownButNotOpened",
-     L"http:pan.example.com/s/1 提取码：abcd",
-     L"http:pan.example.com/s/1 提取码：abcd",
-     L"http:pan.example.com/s/1",
-     L"abcd",
-     {},
-     L"abcd"},
-};
+std::vector<ShareCase> on_screen_cases() {
+    std::vector<ShareCase> cases;
+    for (const ShareCase& c : share_cases()) {
+        if (c.on_screen) cases.push_back(c);
+    }
+    return cases;
+}
 
 class ProtectedShare : public Scenario, public testing::WithParamInterface<ShareCase> {};
 
 TEST_P(ProtectedShare, FillsTheBoxesOpensTheLinkAndCopiesTheCode) {
     const ShareCase& c = GetParam();
+    const std::wstring link = from_cp936(c.link);
+    const std::wstring code = from_cp936(c.code);
     ASSERT_TRUE(app.click(kMinimizeOption));  // off, so that the window stays to be read
-    ASSERT_TRUE(clipboard::put(c.clipboard));
+    ASSERT_TRUE(clipboard::put(from_cp936(c.clipboard)));
     ASSERT_TRUE(app.click(kOpenShare));
-    EXPECT_TRUE(app.shows(kContentBox, c.content));
-    EXPECT_TRUE(app.shows(kShareLinkBox, c.link));
-    EXPECT_TRUE(app.shows(kCodeBox, c.code));
-    EXPECT_TRUE(urls.are(c.opened));
-    EXPECT_TRUE(clipboard::holds(c.clipboard_after));
+    EXPECT_TRUE(app.shows(kContentBox, from_cp936(c.content)));
+    EXPECT_TRUE(app.shows(kShareLinkBox, link));
+    EXPECT_TRUE(app.shows(kCodeBox, code));
+    EXPECT_TRUE(urls.are(c.opened ? std::vector<std::wstring>{link} : std::vector<std::wstring>{}));
+    EXPECT_TRUE(clipboard::holds(code));
     EXPECT_TRUE(app.minimized(false));
     EXPECT_TRUE(app.no_message_box());
 }
 
-INSTANTIATE_TEST_SUITE_P(, ProtectedShare, testing::ValuesIn(kShareCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, ProtectedShare, testing::ValuesIn(on_screen_cases()),
+                         [](const auto& info) { return info.param.name; });
 
 using ProtectedShareWindow = Scenario;
+
+// Four bytes end inside the third character: its lead byte shows as U+FFFD, in the box and on
+// the clipboard; a web page's no-break space arrives as a space. (The table above holds texts
+// that cross both ways unchanged.)
+TEST_F(ProtectedShareWindow, CodeCutInsideACharacterShowsAReplacementCharacter) {
+    ASSERT_TRUE(app.click(kMinimizeOption));
+    ASSERT_TRUE(clipboard::put(kBaidu + L"\u00A0提取码：a中文x"));
+    ASSERT_TRUE(app.click(kOpenShare));
+    EXPECT_TRUE(app.shows(kContentBox, kBaidu + L" 提取码：a中文x"));
+    EXPECT_TRUE(app.shows(kShareLinkBox, kBaidu));
+    EXPECT_TRUE(app.shows(kCodeBox, L"a中\uFFFD"));
+    EXPECT_TRUE(urls.are({kBaidu}));
+    EXPECT_TRUE(clipboard::holds(L"a中\uFFFD"));
+}
 
 TEST_F(ProtectedShareWindow, MinimizesAfterOpeningWhileTheOptionIsOnAndTheHelpWindowHidesWithIt) {
     ASSERT_TRUE(app.click(kShareHelp));
