@@ -7,6 +7,7 @@
 
 #include "tests/support/headless_fixture.h"
 #include "tests/support/program_texts.h"
+#include "tests/support/share_cases.h"
 
 namespace qp {
 namespace {
@@ -23,45 +24,18 @@ class PlainLinkReader : public HeadlessTest {
     }
 };
 
-struct LinkCase {
-    const char* what;
-    AnsiText clipboard;
-    AnsiText address;  // opened and shown in 编辑框3
-
-    friend void PrintTo(const LinkCase& c, std::ostream* out) { *out << c.what; }
-};
-
 class LinkCases : public PlainLinkReader, public ::testing::WithParamInterface<LinkCase> {};
 
-TEST_P(LinkCases, OpensAndShowsTheAddress) {
+TEST_P(LinkCases, OpensAWebAddressAndShowsIt) {
     const LinkCase& c = GetParam();
-    EXPECT_EQ(read(c.clipboard), (Effects{
-                                     Effect::url_opened(c.address),
-                                     Effect::control_text("编辑框3", c.address),
-                                 }));
+    Effects expected;
+    if (!c.opened.empty()) expected.push_back(Effect::url_opened(AnsiText::from_bytes(c.opened)));
+    expected.push_back(Effect::control_text("编辑框3", AnsiText::from_bytes(c.shown)));
+    EXPECT_EQ(read(AnsiText::from_bytes(c.clipboard)), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PlainLinkReader, LinkCases,
-    ::testing::Values(
-        LinkCase{"a note in full-width brackets is cut off",
-                 "https://www.example.com/a/b（官方网站）", "https://www.example.com/a/b"},
-        LinkCase{"Chinese words around the address: their ideographs go, the space stays",
-                 "请打开 https://www.example.com/a 然后下载", "https://www.example.com/a "},
-        LinkCase{"a text that begins with the address is used whole", "http://a.cn/x y",
-                 "http://a.cn/x y"},
-        LinkCase{"spaces at the ends are trimmed, full-width ones too", "see　 http://a.cn/x 　",
-                 "http://a.cn/x"},
-        LinkCase{"a line break after the address stays", "http://a.cn/x\r\n", "http://a.cn/x\r\n"},
-        LinkCase{"the full-width bracket is cut before the ASCII one", "http://a.cn/x(1)（2）",
-                 "http://a.cn/x"},
-        LinkCase{"an ASCII bracket inside the path cuts it", "http://a.cn/wiki/A_(b)",
-                 "http://a.cn/wiki/A_"},
-        LinkCase{"full-width punctuation is no ideograph", "http://a.cn/x，网址",
-                 "http://a.cn/x，"}),
-    [](const ::testing::TestParamInfo<LinkCase>& info) {
-        return "case_" + std::to_string(info.index);
-    });
+INSTANTIATE_TEST_SUITE_P(PlainLinkReader, LinkCases, ::testing::ValuesIn(link_cases()),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(PlainLinkReader, WithoutAnAddressShowsOnlyTheMessage) {
     const Effects only_the_message{
@@ -98,10 +72,6 @@ TEST_F(PlainLinkReader, IgnoresTheOpenAndCopyOptionAndLeavesTheClipboard) {
                                                }));
         EXPECT_EQ(host.clipboard(), "go to http://a.cn/x");
     }
-}
-
-TEST_F(PlainLinkReader, ShowsButDoesNotOpenATextThatIsNoWebAddress) {
-    EXPECT_EQ(read("httpd.exe 启动"), (Effects{Effect::control_text("编辑框3", "httpd.exe ")}));
 }
 
 }  // namespace

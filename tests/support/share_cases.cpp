@@ -72,4 +72,37 @@ const std::vector<ShareCase>& share_cases() {
     return cases;
 }
 
+const std::vector<LinkCase>& link_cases() {
+    static const std::vector<LinkCase> cases = {
+        {"AddressCutAtAFullWidthBracket", "https://www.example.com/download/v2（官方网站）",
+         "https://www.example.com/download/v2", "https://www.example.com/download/v2"},
+        {"AddressAmongChineseWordsKeepsTheSpaceAfterIt",
+         "请打开 https://www.example.com/a/b 然后登录", "https://www.example.com/a/b ",
+         "https://www.example.com/a/b "},
+        {"AddressCutAtABracketInItsPath", "https://en.example.org/wiki/Qp_(tool)",
+         "https://en.example.org/wiki/Qp_", "https://en.example.org/wiki/Qp_"},
+        {"FullWidthBracketIsCutBeforeTheAsciiOne", "http://a.cn/x(1)（2）", "http://a.cn/x",
+         "http://a.cn/x"},
+        {"TextThatBeginsWithTheAddressIsUsedWhole", "http://a.cn/x y", "http://a.cn/x y",
+         "http://a.cn/x y"},
+        {"SpacesAtTheEndsAreTrimmedFullWidthOnesToo", "see　 http://a.cn/x 　", "http://a.cn/x",
+         "http://a.cn/x"},
+        {"FullWidthPunctuationIsNoIdeograph", "http://a.cn/x，网址", "http://a.cn/x，",
+         "http://a.cn/x，"},
+        {"SchemeInAnyCaseIsOpened", "httpS://Example.com/Q", "httpS://Example.com/Q",
+         "httpS://Example.com/Q"},
+        {"DoubleQuotesReachTheBrowserEscaped", "https://example.com/s?q=\"qp\"",
+         "https://example.com/s?q=\"qp\"", "https://example.com/s?q=%22qp%22"},
+        {"LineBreakAfterTheAddressStays", "http://a.cn/x\r\n", "http://a.cn/x\r\n",
+         "http://a.cn/x\r\n", /*on_screen=*/false},
+        // Texts that the shell would open, though none is a web address.
+        {"HttpWithoutSlashesOpensNothing", "http:www.example.com/没有斜线", "http:www.example.com/",
+         ""},
+        {"HttpPathThatWouldStartAProgramOpensNothing", "http:\\\\server\\share\\setup.exe",
+         "http:\\\\server\\share\\setup.exe", ""},
+        {"ProgramNameAfterHttpOpensNothing", "httpd.exe 启动", "httpd.exe ", ""},
+    };
+    return cases;
+}
+
 }  // namespace qp

@@ -2,70 +2,38 @@
 #include <vector>
 
 #include "scenario.h"
+#include "tests/support/share_cases.h"
 
 namespace qp::e2e {
 namespace {
 
-struct LinkCase {
-    const char* name;
-    std::wstring clipboard;
-    std::wstring shown;  // in the link box
-    // Exactly as the program hands them to the shell.
-    std::vector<std::wstring> opened;
-};
-
-void PrintTo(const LinkCase& c, std::ostream* out) {
-    *out << c.name;
+std::vector<LinkCase> on_screen_cases() {
+    std::vector<LinkCase> cases;
+    for (const LinkCase& c : link_cases()) {
+        if (c.on_screen) cases.push_back(c);
+    }
+    return cases;
 }
-
-const LinkCase kLinkCases[] = {
-    {"AddressCutAtAFullWidthBracket",
-     L"https://www.example.com/download/v2（官方网站）",
-     L"https://www.example.com/download/v2",
-     {L"https://www.example.com/download/v2"}},
-    {"AddressAmongChineseWordsKeepsTheSpaceAfterIt",
-     L"请打开 https://www.example.com/a/b 然后登录",
-     L"https://www.example.com/a/b ",
-     {L"https://www.example.com/a/b "}},
-    {"AddressCutAtABracketInItsPath",
-     L"https://en.example.org/wiki/Qp_(tool)",
-     L"https://en.example.org/wiki/Qp_",
-     {L"https://en.example.org/wiki/Qp_"}},
-    {"SchemeInAnyCaseIsOpened",
-     L"httpS://Example.com/Q",
-     L"httpS://Example.com/Q",
-     {L"httpS://Example.com/Q"}},
-    {"DoubleQuotesReachTheBrowserEscaped",
-     L"https://example.com/s?q=\"qp\"",
-     L"https://example.com/s?q=\"qp\"",
-     {L"https://example.com/s?q=%22qp%22"}},
-    // Texts that the shell would open, though neither is a web address.
-    {"HttpWithoutSlashesOpensNothing",
-     L"http:www.example.com/没有斜线",
-     L"http:www.example.com/",
-     {}},
-    {"HttpPathThatWouldStartAProgramOpensNothing",
-     L"http:\\\\server\\share\\setup.exe",
-     L"http:\\\\server\\share\\setup.exe",
-     {}},
-};
 
 class PlainLink : public Scenario, public testing::WithParamInterface<LinkCase> {};
 
 TEST_P(PlainLink, OpensAndShowsTheAddressAndLeavesTheClipboard) {
     const LinkCase& c = GetParam();
+    const std::wstring copied = from_cp936(c.clipboard);
+    std::vector<std::wstring> opened;
+    if (!c.opened.empty()) opened.push_back(from_cp936(c.opened));
     ASSERT_TRUE(app.click(kMinimizeOption));  // off, so that the window stays to be read
-    ASSERT_TRUE(clipboard::put(c.clipboard));
+    ASSERT_TRUE(clipboard::put(copied));
     ASSERT_TRUE(app.click(kOpenLink));
-    EXPECT_TRUE(app.shows(kLinkBox, c.shown));
-    EXPECT_TRUE(urls.are(c.opened));
-    EXPECT_TRUE(clipboard::holds(c.clipboard));
+    EXPECT_TRUE(app.shows(kLinkBox, from_cp936(c.shown)));
+    EXPECT_TRUE(urls.are(opened));
+    EXPECT_TRUE(clipboard::holds(copied));
     EXPECT_TRUE(app.no_message_box());
     EXPECT_TRUE(app.minimized(false));
 }
 
-INSTANTIATE_TEST_SUITE_P(, PlainLink, testing::ValuesIn(kLinkCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, PlainLink, testing::ValuesIn(on_screen_cases()),
+                         [](const auto& info) { return info.param.name; });
 
 struct NoAddressCase {
     const char* name;
@@ -102,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(, PlainLinkWithoutAddress, testing::ValuesIn(kNoAddress
 using PlainLinkWindow = Scenario;
 
 TEST_F(PlainLinkWindow, MinimizesAfterOpeningWhileTheOptionIsOn) {
-    ASSERT_TRUE(clipboard::put(kLinkCases[0].clipboard));
+    ASSERT_TRUE(clipboard::put(L"https://www.example.com/download/v2（官方网站）"));
     ASSERT_TRUE(app.click(kOpenLink));
     EXPECT_TRUE(urls.are({L"https://www.example.com/download/v2"}));
     EXPECT_TRUE(app.minimized(true));
