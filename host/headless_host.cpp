@@ -120,9 +120,17 @@ void HeadlessHost::stay_on_top(NativeHandle, bool on) {
     log(Effect::topmost(on));
 }
 
+AnsiText HeadlessHost::read_text(const Target& control) {
+    return state_of(control).text;
+}
+
 void HeadlessHost::write_text(const Target& control, const AnsiText& text) {
     state_of(control).text = text;
     log(Effect::control_text({window_of_handle(control.window), control.layout.name}, text));
+}
+
+bool HeadlessHost::read_mark(const Target& check_box) {
+    return state_of(check_box).checked;
 }
 
 void HeadlessHost::write_mark(const Target& check_box, bool on) {

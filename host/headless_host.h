@@ -105,17 +105,7 @@ class HeadlessHost : public HostCore {
     bool load_smart_reading() override { return stored_smart_reading_; }
     void store_smart_reading(bool on) override { stored_smart_reading_ = on; }
 
-    // HostCore
-    NativeHandle make_window(const WindowPlan& plan, NativeHandle owner) override;
-    void bring_back(NativeHandle window) override;
-    void minimize(NativeHandle main) override;
-    void stay_on_top(NativeHandle main, bool on) override;
-    AnsiText read_text(const Target& control) override { return state_of(control).text; }
-    void write_text(const Target& control, const AnsiText& text) override;
-    bool read_mark(const Target& check_box) override { return state_of(check_box).checked; }
-    void write_mark(const Target& check_box, bool on) override;
-    void show_control(const Target& control, bool visible) override;
-    [[noreturn]] void fail(const char* message) const override;
+#include "host/host_core_primitives.inc"
 
   private:
     struct ControlState {
@@ -128,7 +118,9 @@ class HeadlessHost : public HostCore {
         std::vector<ControlState> controls;  // in the order of the window's table
     };
 
-    WindowState& window_state(Window window) { return windows_[window == Window::main ? 0 : 1]; }
+    WindowState& window_state(Window window) {
+        return windows_[window == Window::main ? 0 : 1];
+    }
     const WindowState& window_state(Window window) const {
         return windows_[window == Window::main ? 0 : 1];
     }
@@ -139,7 +131,9 @@ class HeadlessHost : public HostCore {
     ControlState& state_of(const Target& control) {
         return window_of(control.window).controls[control.index];
     }
-    ControlState& control_state(const ControlRef& control) { return state_of(target(control)); }
+    ControlState& control_state(const ControlRef& control) {
+        return state_of(target(control));
+    }
     const ControlState& control_state(const ControlRef& control) const {
         return const_cast<HeadlessHost&>(*this).control_state(control);
     }

@@ -36,6 +36,9 @@ class HostCore : public HostOperations, protected WindowEvents {
     NativeHandle open_handle(Window window) const;
 
   protected:
+    // The platform primitives; a backend declares them by including host_core_primitives.inc
+    // in its class body.
+
     // Makes the window from its plan, owned by owner (null: a window of its own), shows and
     // activates it; null when the platform cannot make it.
     virtual NativeHandle make_window(const WindowPlan& plan, NativeHandle owner) = 0;

@@ -25,17 +25,7 @@ class Win32Host final : public HostCore {
     bool load_smart_reading() override;
     void store_smart_reading(bool on) override;
 
-    // HostCore
-    NativeHandle make_window(const WindowPlan& plan, NativeHandle owner) override;
-    void bring_back(NativeHandle window) override;
-    void minimize(NativeHandle main) override;
-    void stay_on_top(NativeHandle main, bool on) override;
-    AnsiText read_text(const Target& control) override;
-    void write_text(const Target& control, const AnsiText& text) override;
-    bool read_mark(const Target& check_box) override;
-    void write_mark(const Target& check_box, bool on) override;
-    void show_control(const Target& control, bool visible) override;
-    [[noreturn]] void fail(const char* message) const override;
+#include "host/host_core_primitives.inc"
     bool still_there(NativeHandle window) const override;
     void no_window_left() override;
     // Timed where the build asks; forgets what it kept for the click.
