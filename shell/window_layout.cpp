@@ -10,15 +10,8 @@ constexpr int kBold = 700;
 
 ControlLayout control(int id, const char* name, ControlKind kind, const char* parent, Place place,
                       const char* caption, int font_height) {
-    ControlLayout layout;
-    layout.id = id;
-    layout.name = name;
-    layout.kind = kind;
-    layout.parent = parent;
-    layout.place = place;
-    layout.caption = caption;
-    layout.font_height = font_height;
-    return layout;
+    // The first columns of the row; the rest keep their defaults.
+    return {id, name, kind, parent, place, caption, font_height};
 }
 
 ControlLayout check_box(int id, const char* name, const char* parent, Place place,
