@@ -14,7 +14,7 @@ namespace qp {
 
 #ifndef QP_HOST_TIMING
 
-void run_measured_click(HostOperations& host, const AnsiText& control) {
+void run_measured_click(HostOperations& host, std::string_view control) {
     run_click_command(host, control);
 }
 
@@ -130,7 +130,7 @@ class MeasuredHost final : public HostOperations {
 
 }  // namespace
 
-void run_measured_click(HostOperations& host, const AnsiText& control) {
+void run_measured_click(HostOperations& host, std::string_view control) {
     timing::steps().clear();
     const long long started = timing::wall_clock_ns();
     MeasuredHost measured(host);

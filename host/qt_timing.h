@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "host/host_operations.h"
 
 namespace qp {
@@ -34,6 +36,6 @@ class Measure {
 
 // Runs the command bound to a click on a main-window control; with QP_HOST_TIMING, through a
 // host that measures each operation, and writes the click's line.
-void run_measured_click(HostOperations& host, const AnsiText& control);
+void run_measured_click(HostOperations& host, std::string_view control);
 
 }  // namespace qp

@@ -37,9 +37,9 @@ const ClickBinding kBindings[] = {
 
 }  // namespace
 
-bool run_click_command(HostOperations& host, const AnsiText& control) {
+bool run_click_command(HostOperations& host, std::string_view control) {
     for (const ClickBinding& binding : kBindings) {
-        if (text_equals(control, binding.control)) {
+        if (control == binding.control) {
             binding.command(host);
             return true;
         }

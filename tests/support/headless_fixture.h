@@ -26,7 +26,7 @@ class HeadlessTest : public ::testing::Test {
     void copy(const AnsiText& text) { host.put_on_clipboard(text); }
 
     void click(const ControlRef& control) {
-        if (host.press(control)) run_click_command(host, control.name);
+        if (host.press(control)) run_click_command(host, control.name.bytes());
     }
 
     // Sets a check box to a mark by clicking it when it shows the other one.
