@@ -46,12 +46,6 @@ std::wstring suite_directory() {
     return path;
 }
 
-std::wstring program_path() {
-    if (std::wstring set = path_from_environment(L"QP_E2E_PROGRAM"); !set.empty()) return set;
-    // The suite is built into build/windows/tests/e2e, the program into build/windows.
-    return suite_directory() + L"..\\..\\quorvel-pellamor.exe";
-}
-
 // The test build whose allocations fail on demand, built beside the suite.
 std::wstring failing_program_path() {
     if (std::wstring set = path_from_environment(L"QP_E2E_FAILING_PROGRAM"); !set.empty()) {
@@ -110,6 +104,12 @@ std::string rect_text(const RECT& r) {
 }
 
 }  // namespace
+
+std::wstring program_path() {
+    if (std::wstring set = path_from_environment(L"QP_E2E_PROGRAM"); !set.empty()) return set;
+    // The suite is built into build/windows/tests/e2e, the program into build/windows.
+    return suite_directory() + L"..\\..\\quorvel-pellamor.exe";
+}
 
 Control control_of(Window window, const char* name) {
     const WindowPlan& plan = window_plan(window);

@@ -17,6 +17,9 @@
 
 namespace qp::e2e {
 
+// The program's .exe: QP_E2E_PROGRAM, or the one built beside the suite.
+std::wstring program_path();
+
 // One running copy of the program, used as a person would: clicks reach only a control that a
 // person could click, keys go to the window that is active, and every check waits, within a
 // bounded time, for the state it expects and reports what it saw instead.

@@ -6,6 +6,18 @@
 namespace qp::e2e {
 namespace {
 
+TEST(ProgramFile, NamesItsLicenceInItsVersionResource) {
+    const std::wstring path = program_path();
+    std::vector<BYTE> info(GetFileVersionInfoSizeW(path.c_str(), nullptr));
+    ASSERT_FALSE(info.empty());
+    ASSERT_TRUE(GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(info.size()), info.data()));
+    wchar_t* copyright = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(info.data(), L"\\StringFileInfo\\080404B0\\LegalCopyright",
+                               reinterpret_cast<void**>(&copyright), &length));
+    EXPECT_NE(std::wstring(copyright, length).find(L"MIT License"), std::wstring::npos);
+}
+
 using StartState = Scenario;
 
 TEST(Environment, RunsUnderTheCodePageOfItsLocale) {
