@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/headless_fixture.h"
+#include "tests/support/program_texts.h"
 
 namespace qp {
 namespace {
@@ -119,7 +120,7 @@ TEST_F(SmartReaders, PlainLinkWithoutAddressOnlyTheMessage) {
     for (const AnsiText& clipboard : {AnsiText(""), AnsiText("http:// 没有")}) {
         host.clear_effects();
         EXPECT_EQ(read_link(clipboard),
-                  (Effects{Effect::message_shown("剪辑版没有网址", "提醒：", 64,
+                  (Effects{Effect::message_shown(texts::kNoAddress, texts::kNoAddressTitle, 64,
                                                  host.get_window_handle())}));
     }
 }
