@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(PlainLinkReader, LinkCases, ::testing::ValuesIn(link_ca
 
 TEST_F(PlainLinkReader, WithoutAnAddressShowsOnlyTheMessage) {
     const Effects only_the_message{
-        Effect::message_shown(texts::kNoAddress, texts::kNoAddressTitle, 64,
+        Effect::message_shown(cp936_of(texts::kNoAddress), cp936_of(texts::kNoAddressTitle), 64,
                               host.get_window_handle()),
     };
     for (const AnsiText& clipboard : {AnsiText(""), AnsiText("HTTP://A.CN/X"), AnsiText("没有")}) {
@@ -51,7 +51,7 @@ TEST_F(PlainLinkReader, WithoutAnAddressShowsOnlyTheMessage) {
     host.set_clipboard_busy(true);
     read_plain_link(host);
     EXPECT_EQ(host.effects(), only_the_message);
-    EXPECT_EQ(host.text_of("编辑框3"), texts::kLinkBoxHint);
+    EXPECT_EQ(host.text_of("编辑框3"), cp936_of(texts::kLinkBoxHint));
 }
 
 TEST_F(PlainLinkReader, MinimizesAfterOpeningAndBeforeShowing) {

@@ -71,8 +71,8 @@ TEST_F(ProtectedShareReader, MinimizesAfterOpeningAndBeforeCopying) {
 
 TEST_F(ProtectedShareReader, EmptyOrBusyClipboardShowsOnlyTheMessage) {
     const Effects only_the_message{
-        Effect::message_shown(texts::kEmptyClipboard, texts::kEmptyClipboardTitle, 0,
-                              host.get_window_handle()),
+        Effect::message_shown(cp936_of(texts::kEmptyClipboard),
+                              cp936_of(texts::kEmptyClipboardTitle), 0, host.get_window_handle()),
     };
     EXPECT_EQ(read(""), only_the_message);
 

@@ -120,7 +120,8 @@ TEST_F(SmartReaders, PlainLinkWithoutAddressOnlyTheMessage) {
     for (const AnsiText& clipboard : {AnsiText(""), AnsiText("http:// 没有")}) {
         host.clear_effects();
         EXPECT_EQ(read_link(clipboard),
-                  (Effects{Effect::message_shown(texts::kNoAddress, texts::kNoAddressTitle, 64,
+                  (Effects{Effect::message_shown(cp936_of(texts::kNoAddress),
+                                                 cp936_of(texts::kNoAddressTitle), 64,
                                                  host.get_window_handle())}));
     }
 }

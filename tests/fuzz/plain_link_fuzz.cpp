@@ -10,6 +10,7 @@
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/headless_session.h"
 #include "tests/support/program_texts.h"
+#include "tests/support/text_support.h"
 #include "text/ideograph_filter.h"
 #include "text/text_search.h"
 
@@ -31,7 +32,7 @@ std::vector<Effect> check_click(const AnsiText& copied, Options options, bool bu
 
     if (busy || text_find(copied, "http") == -1) {
         QP_FUZZ_CHECK(effects == std::vector<Effect>{Effect::message_shown(
-                                     texts::kNoAddress, texts::kNoAddressTitle,
+                                     cp936_of(texts::kNoAddress), cp936_of(texts::kNoAddressTitle),
                                      message_style::information, session.get_window_handle())});
         QP_FUZZ_CHECK(session.text_of("编辑框3") == shown_before);
         return effects;

@@ -10,6 +10,7 @@
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/headless_session.h"
 #include "tests/support/program_texts.h"
+#include "tests/support/text_support.h"
 #include "text/ideograph_filter.h"
 #include "text/text_search.h"
 #include "text/text_spaces.h"
@@ -33,9 +34,10 @@ std::vector<Effect> check_click(const AnsiText& copied, Options options, bool bu
 
     if (busy || copied.empty()) {
         // The message, and nothing opened, written or read after it.
-        QP_FUZZ_CHECK(effects == std::vector<Effect>{Effect::message_shown(
-                                     texts::kEmptyClipboard, texts::kEmptyClipboardTitle,
-                                     message_style::plain, session.get_window_handle())});
+        QP_FUZZ_CHECK(effects ==
+                      std::vector<Effect>{Effect::message_shown(
+                          cp936_of(texts::kEmptyClipboard), cp936_of(texts::kEmptyClipboardTitle),
+                          message_style::plain, session.get_window_handle())});
         QP_FUZZ_CHECK(session.clipboard_reads == 1 && session.clipboard() == copied);
         QP_FUZZ_CHECK(session.text_of("编辑框5") == kEarlierLink);
         return effects;

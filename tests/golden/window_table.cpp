@@ -1,5 +1,7 @@
 #include "tests/golden/window_table.h"
 
+#include "tests/support/program_texts.h"
+
 namespace qp::golden {
 
 const char* const kFontFace = u8"微软雅黑";
@@ -23,7 +25,7 @@ const std::vector<Control> kMainWindowControls = {
     {u8"按钮1", Kind::button, u8"分组框1", 592, 149, 32, 30, u8" ？", 17, kBold, false, true, kLeft},
     {u8"按钮336", Kind::button, u8"分组框2", 504, 48, 80, 30, u8"清除", 16, kNormal, false, true, kLeft},
     {u8"按钮_搜一下1", Kind::button, u8"分组框2", 16, 47, 105, 30, u8"无密码网址", 16, kNormal, false, true, kLeft},
-    {u8"编辑框3", Kind::read_only_edit_box, u8"分组框2", 16, 84, 408, 25, u8"剪辑版需要有网址，无须输入直接点上面\"无密码网址\"按钮", 13, kNormal, false, true, kLeft},
+    {u8"编辑框3", Kind::read_only_edit_box, u8"分组框2", 16, 84, 408, 25, texts::kLinkBoxHint, 13, kNormal, false, true, kLeft},
     {u8"分组框2", Kind::group_box, nullptr, 8, 32, 624, 88, u8"无密码网址", 16, kNormal, false, true, kLeft},
     {u8"分组框1", Kind::group_box, nullptr, 8, 128, 624, 128, u8"百度网盘、天翼网盘、蓝奏云", 16, kNormal, false, true, kLeft},
     {u8"透明标签3", Kind::label, u8"分组框1", 499, 225, 40, 20, u8"密码：", 12, kNormal, false, true, Align::right},
@@ -40,7 +42,7 @@ const std::vector<Control> kMainWindowControls = {
 
 const Control kHelpLabel = {
     u8"透明标签1", Kind::label, nullptr, 24, 16, 312, 128,
-    u8"先把你需要打开的『有密码的』网盘地址复制到电脑剪切板，然后点击\"有密码网盘\"按钮，即可直接打开网盘地址，同时自动复制里面的密码到电脑剪切板，只需要ctrl+v粘贴即可，此软件的价值是省略了一些多余的步骤，如此而已。",
+    texts::kShareUsage,
     16, kNormal, false, true, kLeft};
 // clang-format on
 

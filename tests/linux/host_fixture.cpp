@@ -7,7 +7,6 @@
 #include <QTest>
 #include <QWindow>
 
-#include "host/qt_text.h"
 
 namespace qp::qt_test {
 
@@ -44,7 +43,7 @@ void HostFixture::stop() {
 }
 
 QString program_text(const char* text) {
-    return to_qt_text(text);
+    return QString::fromUtf8(text);
 }
 
 QWidget* HostFixture::widget(const ControlRef& control) const {

@@ -21,7 +21,7 @@ TEST_F(MainWindowCommands, StartState) {
         EXPECT_TRUE(host.mark_of(box)) << box;
     EXPECT_TRUE(host.is_topmost());
     EXPECT_FALSE(host.is_shown("按钮_复制2"));
-    EXPECT_EQ(host.text_of("编辑框3"), texts::kLinkBoxHint);
+    EXPECT_EQ(host.text_of("编辑框3"), cp936_of(texts::kLinkBoxHint));
     for (const char* box : {"编辑框4", "编辑框5", "编辑框6"})
         EXPECT_EQ(host.text_of(box), "") << box;
 }
@@ -144,8 +144,8 @@ TEST_F(MainWindowCommands, MinimizeOptionHasNoCommandOfItsOwn) {
 }
 
 TEST(UsageTexts, AreTheTwoGroupsTexts) {
-    EXPECT_EQ(share_usage_text(), texts::kShareUsage);
-    EXPECT_EQ(link_usage_text(), texts::kLinkUsage);
+    EXPECT_EQ(share_usage_text(), cp936_of(texts::kShareUsage));
+    EXPECT_EQ(link_usage_text(), cp936_of(texts::kLinkUsage));
     EXPECT_EQ(text_length(share_usage_text()), 206);
     EXPECT_EQ(text_length(link_usage_text()), 172);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-// The program's own texts that tests of every suite look for, as code-page-936 bytes, typed
-// once for all of them (the unit suite, the end-to-end driver and the Linux program's suites).
-// Declared here and defined in program_texts.cpp, since a header holds ASCII literals only.
+// The program's own texts that tests of every suite look for, typed once for all of them (the
+// unit and fuzz suites, the end-to-end driver, the Linux program's suites and the golden table
+// of the windows). UTF-8, so that each suite converts them on its own, without the program's
+// converters. Declared here and defined in program_texts.cpp, since a header holds ASCII
+// literals only.
 namespace qp::texts {
 
 extern const char* const kLinkBoxHint;  // 编辑框3 at start

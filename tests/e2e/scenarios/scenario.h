@@ -27,13 +27,13 @@ class Scenario : public testing::Test {
 
 // The program's texts that the scenarios look for.
 namespace texts {
-inline const std::wstring kLinkBoxHint = from_cp936(qp::texts::kLinkBoxHint);
-inline const std::wstring kEmptyClipboard = from_cp936(qp::texts::kEmptyClipboard);
-inline const std::wstring kEmptyClipboardTitle = from_cp936(qp::texts::kEmptyClipboardTitle);
-inline const std::wstring kNoAddress = from_cp936(qp::texts::kNoAddress);
-inline const std::wstring kNoAddressTitle = from_cp936(qp::texts::kNoAddressTitle);
-inline const std::wstring kShareUsage = from_cp936(qp::texts::kShareUsage);
-inline const std::wstring kLinkUsage = from_cp936(qp::texts::kLinkUsage);
+inline const std::wstring kLinkBoxHint = from_utf8(qp::texts::kLinkBoxHint);
+inline const std::wstring kEmptyClipboard = from_utf8(qp::texts::kEmptyClipboard);
+inline const std::wstring kEmptyClipboardTitle = from_utf8(qp::texts::kEmptyClipboardTitle);
+inline const std::wstring kNoAddress = from_utf8(qp::texts::kNoAddress);
+inline const std::wstring kNoAddressTitle = from_utf8(qp::texts::kNoAddressTitle);
+inline const std::wstring kShareUsage = from_utf8(qp::texts::kShareUsage);
+inline const std::wstring kLinkUsage = from_utf8(qp::texts::kLinkUsage);
 }  // namespace texts
 
 }  // namespace qp::e2e
