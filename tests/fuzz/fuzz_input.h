@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string_view>
 
 #include "text/ansi_text.h"
 
@@ -12,6 +13,11 @@ namespace qp::fuzz {
 // A text of any bytes; the zero bytes among them test that no text keeps one.
 inline AnsiText draw_text(FuzzedDataProvider& in, std::size_t max_length = 256) {
     return AnsiText::from_bytes(in.ConsumeRandomLengthString(max_length));
+}
+
+// The whole input as one text, as a clipboard would hold it.
+inline AnsiText whole_input_text(const std::uint8_t* data, std::size_t size) {
+    return AnsiText::from_bytes(std::string_view(reinterpret_cast<const char*>(data), size));
 }
 
 // A position or count: mostly around the text's length, where the edge rules lie, and now and

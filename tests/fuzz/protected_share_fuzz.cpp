@@ -8,6 +8,7 @@
 #include "host/headless_host.h"
 #include "shell/click_bindings.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/fuzz/fuzz_input.h"
 #include "tests/fuzz/headless_session.h"
 #include "tests/support/program_texts.h"
 #include "tests/support/text_support.h"
@@ -101,8 +102,7 @@ std::vector<Effect> without_minimizing(std::vector<Effect> effects) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace qp;
     using namespace qp::fuzz;
-    const AnsiText copied =
-        AnsiText::from_bytes(std::string_view(reinterpret_cast<const char*>(data), size));
+    const AnsiText copied = whole_input_text(data, size);
     std::vector<Effect> by_combination[4];
     for (int i = 0; i < 4; ++i)
         by_combination[i] = check_click(copied, kEveryOptionCombination[i], false);

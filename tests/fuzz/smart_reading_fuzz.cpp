@@ -7,6 +7,7 @@
 #include "host/headless_host.h"
 #include "shell/click_bindings.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/fuzz/fuzz_input.h"
 #include "tests/fuzz/headless_session.h"
 
 namespace qp::fuzz {
@@ -70,8 +71,7 @@ void check_click(const AnsiText& copied, const char* button, Options options, bo
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace qp;
     using namespace qp::fuzz;
-    const AnsiText copied =
-        AnsiText::from_bytes(std::string_view(reinterpret_cast<const char*>(data), size));
+    const AnsiText copied = whole_input_text(data, size);
 
     std::size_t steps = 0;
     const std::optional<FoundShare> share = find_share(copied, &steps);
