@@ -41,7 +41,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
             qp::Win32Host host;
             exit_code = qp::run_program(host, run_message_loop);
         }
-        qp::release_window_resources();
         if (SUCCEEDED(com)) CoUninitialize();
         return exit_code;
     } catch (...) {

@@ -13,6 +13,7 @@
 #include "host/win32_menu.h"
 #include "host/win32_resources.h"
 #include "host/win32_text.h"
+#include "shell/window_scale.h"
 
 namespace qp {
 namespace {
@@ -29,12 +30,17 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 ATOM window_class_atom = 0;
 
+// The fonts of a window's controls by height and weight, made at the window's DPI.
+using Fonts = std::map<std::pair<int, int>, HFONT>;
+
 // Per window, from WM_NCCREATE to WM_NCDESTROY.
 struct WindowData {
     const WindowPlan* plan = nullptr;
     WindowEvents* events = nullptr;
     std::vector<HWND> controls;  // in the order of the window's table
     HWND saved_focus = nullptr;  // the control that had the focus when the window was left
+    ScaledWindow scaled;         // the table at the window's DPI
+    Fonts fonts;
 };
 
 HINSTANCE program_instance() {
@@ -59,13 +65,8 @@ int index_of(const WindowData& data, HWND control) {
 
 // Fonts -------------------------------------------------------------------------------------
 
-std::map<std::pair<int, int>, HFONT>& font_cache() {
-    static std::map<std::pair<int, int>, HFONT> fonts;
-    return fonts;
-}
-
-HFONT control_font(int height, int weight) {
-    HFONT& font = font_cache()[{height, weight}];
+HFONT control_font(Fonts& fonts, int height, int weight) {
+    HFONT& font = fonts[{height, weight}];
     if (!font) {
         LOGFONTW description{};          // no width, angles, italic, underline or strike-out
         description.lfHeight = -height;  // negative: the character height, not the cell's
@@ -80,6 +81,53 @@ HFONT control_font(int height, int weight) {
         font = CreateFontIndirectW(&description);
     }
     return font;
+}
+
+void delete_fonts(Fonts& fonts) {
+    for (const auto& [size, font] : fonts) DeleteObject(font);
+    fonts.clear();
+}
+
+HFONT font_of_control(WindowData& data, std::size_t index) {
+    return control_font(data.fonts, data.scaled.font_heights[index],
+                        data.plan->control(index).font_weight);
+}
+
+// Display scale ----------------------------------------------------------------------------
+
+// The DPI that the window is shown at; Windows before 10 has no GetDpiForWindow, and there the
+// screen's DPI is the one of every window.
+int window_dpi(HWND window) {
+    using GetDpiForWindowCall = UINT(WINAPI*)(HWND);
+    static const auto get_dpi_for_window =
+        reinterpret_cast<GetDpiForWindowCall>(reinterpret_cast<void*>(
+            GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    int dpi = get_dpi_for_window ? static_cast<int>(get_dpi_for_window(window)) : 0;
+    if (dpi <= 0) {
+        const HDC screen = GetDC(nullptr);
+        dpi = GetDeviceCaps(screen, LOGPIXELSY);
+        ReleaseDC(nullptr, screen);
+    }
+    return dpi > 0 ? dpi : kTableDpi;
+}
+
+// The window moved to a display of another scale: it takes the size that Windows suggests,
+// and its controls their places and fonts at the new DPI.
+void rescale(HWND window, WindowData& data, int dpi, const RECT& suggested) {
+    data.scaled = scale_window(data.plan->layout, dpi);
+    SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    Fonts old_fonts;
+    old_fonts.swap(data.fonts);
+    for (std::size_t i = 0; i < data.controls.size(); ++i) {
+        const Place& place = data.scaled.places[i];
+        SetWindowPos(data.controls[i], nullptr, place.left, place.top, place.width, place.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(data.controls[i], WM_SETFONT,
+                     reinterpret_cast<WPARAM>(font_of_control(data, i)), TRUE);
+    }
+    // No control draws with the old fonts any more.
+    delete_fonts(old_fonts);
 }
 
 // Mouse and keyboard ------------------------------------------------------------------------
@@ -231,10 +279,15 @@ LRESULT handle_window_message(HWND window, UINT message, WPARAM wparam, LPARAM l
         case WM_SETFOCUS:
             restore_focus(*data);
             return 0;
+        case WM_DPICHANGED:
+            rescale(window, *data, HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
+            return 0;
         case WM_NCDESTROY: {
             WindowEvents* events = data->events;
             const Window which = data->plan->layout.window;
             SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+            // The controls are gone by now, and their fonts with no user.
+            delete_fonts(data->fonts);
             delete data;
             events->window_closed(which, window);
             break;
@@ -399,23 +452,22 @@ NativeKind native_kind(const ControlLayout& control) {
     return {L"STATIC", style, 0};
 }
 
-HWND make_control(HWND window, const WindowData& data, std::size_t index) {
+HWND make_control(HWND window, WindowData& data, std::size_t index) {
     const ControlLayout& control = data.plan->control(index);
     const int group = data.plan->parent[index];
     const HWND parent =
         group == WindowPlan::kNone ? window : data.controls[static_cast<std::size_t>(group)];
     const NativeKind kind = native_kind(control);
     const std::wstring caption = to_windows_text(control.caption);
+    const Place& place = data.scaled.places[index];
     const HWND made = CreateWindowExW(
-        kind.ex_style, kind.window_class, caption.c_str(), kind.style, control.place.left,
-        control.place.top, control.place.width, control.place.height, parent,
+        kind.ex_style, kind.window_class, caption.c_str(), kind.style, place.left, place.top,
+        place.width, place.height, parent,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), program_instance(),
         control.kind == ControlKind::label ? const_cast<ControlLayout*>(&control) : nullptr);
     if (!made) return nullptr;
 
-    SendMessageW(made, WM_SETFONT,
-                 reinterpret_cast<WPARAM>(control_font(control.font_height, control.font_weight)),
-                 FALSE);
+    SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(font_of_control(data, index)), FALSE);
     switch (control.kind) {
         case ControlKind::check_box:
             SendMessageW(made, BM_SETCHECK, control.checked ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -501,10 +553,20 @@ HWND make_window(const WindowPlan& plan, HWND owner, WindowEvents& events) {
                         layout.height, owner, nullptr, program_instance(), &model);
     if (!window) return nullptr;
 
+    WindowData& data = *data_of(window);
+    // Made at the table's size; on a display of another scale it takes its own and is centred
+    // again with it.
+    data.scaled = scale_window(layout, window_dpi(window));
+    const int width = data.scaled.width;
+    const int height = data.scaled.height;
     RECT outer;
     GetWindowRect(window, &outer);
-    if (outer.right - outer.left != layout.width || outer.bottom - outer.top != layout.height) {
-        MoveWindow(window, outer.left, outer.top, layout.width, layout.height, FALSE);
+    if (width != layout.width || height != layout.height) {
+        outer.left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+        outer.top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    }
+    if (outer.right - outer.left != width || outer.bottom - outer.top != height) {
+        MoveWindow(window, outer.left, outer.top, width, height, FALSE);
     }
     set_icons(window);
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
@@ -513,7 +575,6 @@ HWND make_window(const WindowPlan& plan, HWND owner, WindowEvents& events) {
         SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
 
-    WindowData& data = *data_of(window);
     if (!make_controls(window, data)) {
         DestroyWindow(window);
         return nullptr;
@@ -564,11 +625,6 @@ bool take_window_key(const MSG& message) {
         default:
             return false;
     }
-}
-
-void release_window_resources() {
-    for (auto& [size, font] : font_cache()) DeleteObject(font);
-    font_cache().clear();
 }
 
 }  // namespace qp

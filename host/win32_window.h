@@ -25,7 +25,4 @@ void redraw_under_label(HWND label);
 // dispatched.
 bool take_window_key(const MSG& message);
 
-// Frees the fonts of the controls; for the end of the program, when no window is left.
-void release_window_resources();
-
 }  // namespace qp
