@@ -29,26 +29,38 @@ HMODULE probe_module() {
     return module;
 }
 
-}  // namespace
-
-std::optional<LOGFONTW> font_of(HWND window) {
+// Posts the window the probe's message and waits until the hook in its thread answered.
+bool ask_probe(HWND window, const wchar_t* message) {
     FontProbeResult* result = shared_result();
     HMODULE module = probe_module();
-    if (!result || !module) return std::nullopt;
+    if (!result || !module) return false;
     auto hook = reinterpret_cast<HOOKPROC>(
         reinterpret_cast<void*>(GetProcAddress(module, "font_probe_hook")));
     HHOOK hooked =
         SetWindowsHookExW(WH_GETMESSAGE, hook, module, GetWindowThreadProcessId(window, nullptr));
-    if (!hooked) return std::nullopt;
+    if (!hooked) return false;
     static LONG requests = 0;
     const LONG request = ++requests;
-    PostMessageW(window, RegisterWindowMessageW(kFontProbeMessage), static_cast<WPARAM>(request),
-                 0);
+    PostMessageW(window, RegisterWindowMessageW(message), static_cast<WPARAM>(request), 0);
     const bool answered =
         eventually([&] { return InterlockedCompareExchange(&result->request, 0, 0) == request; });
     UnhookWindowsHookEx(hooked);
-    if (!answered || !result->found) return std::nullopt;
-    return result->font;
+    return answered;
+}
+
+}  // namespace
+
+std::optional<LOGFONTW> font_of(HWND window) {
+    if (!ask_probe(window, kFontProbeMessage) || !shared_result()->found) return std::nullopt;
+    return shared_result()->font;
+}
+
+bool send_dpi_change(HWND window, int dpi, const RECT& suggested) {
+    FontProbeResult* result = shared_result();
+    if (!result) return false;
+    result->dpi = static_cast<UINT>(dpi);
+    result->suggested = suggested;
+    return ask_probe(window, kDpiChangeMessage);
 }
 
 }  // namespace qp::e2e

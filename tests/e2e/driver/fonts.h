@@ -10,4 +10,9 @@ namespace qp::e2e {
 // hook DLL qp_e2e_font_probe.dll beside the suite; nothing when the window has none.
 std::optional<LOGFONTW> font_of(HWND window);
 
+// Sends the window, inside its process, WM_DPICHANGED with this DPI and suggested place on the
+// screen, as Windows does when the window moves to a screen of another scale; Wine, with one
+// scale for every screen, never does. True once the window has handled it.
+bool send_dpi_change(HWND window, int dpi, const RECT& suggested);
+
 }  // namespace qp::e2e

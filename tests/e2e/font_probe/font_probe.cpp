@@ -1,23 +1,36 @@
 #include "font_probe.h"
 
+namespace {
+
+void answer(const MSG& message, bool dpi_change) {
+    HANDLE section = OpenFileMappingW(FILE_MAP_WRITE, FALSE, kFontProbeSection);
+    if (!section) return;
+    if (auto* result = static_cast<FontProbeResult*>(
+            MapViewOfFile(section, FILE_MAP_WRITE, 0, 0, sizeof(FontProbeResult)))) {
+        if (dpi_change) {
+            SendMessageW(message.hwnd, WM_DPICHANGED, MAKEWPARAM(result->dpi, result->dpi),
+                         reinterpret_cast<LPARAM>(&result->suggested));
+        } else {
+            const auto font = reinterpret_cast<HFONT>(SendMessageW(message.hwnd, WM_GETFONT, 0, 0));
+            result->found =
+                font && GetObjectW(font, sizeof result->font, &result->font) ? TRUE : FALSE;
+        }
+        InterlockedExchange(&result->request, static_cast<LONG>(message.wParam));
+        UnmapViewOfFile(result);
+    }
+    CloseHandle(section);
+}
+
+}  // namespace
+
 extern "C" __declspec(dllexport) LRESULT CALLBACK
     font_probe_hook(int code, WPARAM wparam, LPARAM lparam) {
     static const UINT probe = RegisterWindowMessageW(kFontProbeMessage);
+    static const UINT dpi_change = RegisterWindowMessageW(kDpiChangeMessage);
     auto* message = reinterpret_cast<MSG*>(lparam);
-    if (code == HC_ACTION && wparam == PM_REMOVE && message->message == probe) {
-        HANDLE section = OpenFileMappingW(FILE_MAP_WRITE, FALSE, kFontProbeSection);
-        if (section) {
-            if (auto* result = static_cast<FontProbeResult*>(
-                    MapViewOfFile(section, FILE_MAP_WRITE, 0, 0, sizeof(FontProbeResult)))) {
-                const auto font =
-                    reinterpret_cast<HFONT>(SendMessageW(message->hwnd, WM_GETFONT, 0, 0));
-                result->found =
-                    font && GetObjectW(font, sizeof result->font, &result->font) ? TRUE : FALSE;
-                InterlockedExchange(&result->request, static_cast<LONG>(message->wParam));
-                UnmapViewOfFile(result);
-            }
-            CloseHandle(section);
-        }
+    if (code == HC_ACTION && wparam == PM_REMOVE &&
+        (message->message == probe || message->message == dpi_change)) {
+        answer(*message, message->message == dpi_change);
         message->message = WM_NULL;  // the program never sees the probe
     }
     return CallNextHookEx(nullptr, code, wparam, lparam);
