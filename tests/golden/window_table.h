@@ -36,4 +36,16 @@ extern const std::vector<Control> kMainWindowControls;
 // The help window's one control, as "有密码网盘"'s help button shows it.
 extern const Control kHelpLabel;
 
+// The same at a scale of 150% (144 DPI): every number half as large again, an odd one's half
+// pixel rounded up. In the order of kMainWindowControls.
+struct At144Dpi {
+    const char* name;
+    int left, top, width, height;  // in the window's client area
+    int font_height;
+};
+extern const std::vector<At144Dpi> kMainWindowAt144Dpi;
+extern const At144Dpi kHelpLabelAt144Dpi;
+extern const int kMainWidthAt144Dpi, kMainHeightAt144Dpi;
+extern const int kHelpWidthAt144Dpi, kHelpHeightAt144Dpi;
+
 }  // namespace qp::golden

@@ -1,7 +1,6 @@
 // What the eye sees: every control of both windows where the table of the windows puts it, with
 // its parent, font, kind, caption, start state and stacking, read from the running program (the
 // Tab order is walked in main_window_test.cpp), against the table typed in tests/golden.
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -172,43 +171,8 @@ TEST_F(WindowLayout, HelpWindowHasItsOneLabel) {
 }
 
 // At a scale of 150%: run where the display is at 144 DPI, as tests/e2e/run-e2e does in the
-// prefix e2e-144. Every number of the table half as large again, typed by hand; an odd number's
-// half pixel rounds up.
-struct At144Dpi {
-    const char* name;
-    int left, top, width, height;  // in the window's client area
-    int font_height;
-};
-
-// clang-format off
-const At144Dpi kMainWindowAt144Dpi[] = {
-    {u8"选择框2", 156, 12, 240, 27, 20},
-    {u8"选择框1", 12, 12, 119, 27, 20},
-    {u8"选择框5", 14, 11, 119, 27, 20},
-    {u8"按钮2", 888, 72, 48, 45, 26},
-    {u8"按钮1", 888, 224, 48, 45, 26},
-    {u8"按钮336", 756, 72, 120, 45, 24},
-    {u8"按钮_搜一下1", 24, 71, 158, 45, 24},
-    {u8"编辑框3", 24, 126, 612, 38, 20},
-    {u8"分组框2", 12, 48, 936, 132, 24},
-    {u8"分组框1", 12, 192, 936, 192, 24},
-    {u8"透明标签3", 749, 338, 60, 30, 18},
-    {u8"选择框8", 206, 225, 227, 42, 24},
-    {u8"按钮_搜一下5", 756, 224, 108, 45, 24},
-    {u8"编辑框4", 125, 290, 792, 38, 20},
-    {u8"按钮_百度盘", 24, 225, 155, 42, 24},
-    {u8"编辑框5", 125, 333, 612, 38, 20},
-    {u8"编辑框6", 812, 335, 93, 38, 24},
-    {u8"按钮_复制2", 456, 224, 288, 47, 24},
-    {u8"透明标签1", 29, 293, 96, 30, 18},
-    {u8"透明标签2", 68, 336, 62, 30, 18},
-};
-const At144Dpi kHelpLabelAt144Dpi = {u8"透明标签1", 36, 24, 468, 192, 24};
-constexpr int kMainWidthAt144Dpi = 1044, kMainHeightAt144Dpi = 453;
-constexpr int kHelpWidthAt144Dpi = 609, kHelpHeightAt144Dpi = 324;
-// clang-format on
-
-golden::Control at_144_dpi(golden::Control row, const At144Dpi& scaled) {
+// prefix e2e-144.
+golden::Control at_144_dpi(golden::Control row, const golden::At144Dpi& scaled) {
     row.left = scaled.left;
     row.top = scaled.top;
     row.width = scaled.width;
@@ -236,22 +200,23 @@ class WindowLayoutAt144Dpi : public WindowLayout {
     }
 
     // Every control of the main window as its table has it, at 96 DPI or at 144.
-    void expect_main_window_controls(bool at_144_dpi_) const {
-        ASSERT_EQ(std::size(kMainWindowAt144Dpi), golden::kMainWindowControls.size());
+    void expect_main_window_controls(bool scaled) const {
+        ASSERT_EQ(golden::kMainWindowAt144Dpi.size(), golden::kMainWindowControls.size());
         for (std::size_t i = 0; i < golden::kMainWindowControls.size(); ++i) {
             const golden::Control& row = golden::kMainWindowControls[i];
-            ASSERT_STREQ(row.name, kMainWindowAt144Dpi[i].name);
+            ASSERT_STREQ(row.name, golden::kMainWindowAt144Dpi[i].name);
             HWND window = find(row.name);
             ASSERT_TRUE(window) << row.name << " is missing";
             const golden::Control expected =
-                at_144_dpi_ ? at_144_dpi(row, kMainWindowAt144Dpi[i]) : row;
+                scaled ? at_144_dpi(row, golden::kMainWindowAt144Dpi[i]) : row;
             EXPECT_EQ(differences(app, window, parent_of(row), expected), "") << row.name;
         }
     }
 };
 
 TEST_F(WindowLayoutAt144Dpi, MainWindowIsHalfAsLargeAgain) {
-    EXPECT_TRUE(app.centred(app.main_window(), kMainWidthAt144Dpi, kMainHeightAt144Dpi));
+    EXPECT_TRUE(
+        app.centred(app.main_window(), golden::kMainWidthAt144Dpi, golden::kMainHeightAt144Dpi));
     expect_main_window_controls(true);
     EXPECT_TRUE(save_screenshot(app.main_window(), L"main-window-144dpi"));
 }
@@ -261,11 +226,12 @@ TEST_F(WindowLayoutAt144Dpi, HelpWindowIsHalfAsLargeAgain) {
     ASSERT_TRUE(app.help_window_shows(from_utf8(golden::kHelpLabel.caption)));
     HWND help = app.help_window();
     ASSERT_TRUE(help);
-    EXPECT_TRUE(app.centred(help, kHelpWidthAt144Dpi, kHelpHeightAt144Dpi));
+    EXPECT_TRUE(app.centred(help, golden::kHelpWidthAt144Dpi, golden::kHelpHeightAt144Dpi));
     HWND label = GetDlgItem(help, kHelpLabel.id);
     ASSERT_TRUE(label);
-    EXPECT_EQ(differences(app, label, help, at_144_dpi(golden::kHelpLabel, kHelpLabelAt144Dpi)),
-              "");
+    EXPECT_EQ(
+        differences(app, label, help, at_144_dpi(golden::kHelpLabel, golden::kHelpLabelAt144Dpi)),
+        "");
     EXPECT_TRUE(save_screenshot(help, L"help-window-144dpi"));
 }
 
