@@ -55,6 +55,17 @@ std::optional<LOGFONTW> font_of(HWND window) {
     return shared_result()->font;
 }
 
+HFONT font_handle_of(HWND window) {
+    return ask_probe(window, kFontProbeMessage) ? shared_result()->handle : nullptr;
+}
+
+bool is_font_in_process_of(HWND window, HFONT font) {
+    FontProbeResult* result = shared_result();
+    if (!result) return false;
+    result->handle = font;
+    return ask_probe(window, kFontCheckMessage) && result->found;
+}
+
 bool send_dpi_change(HWND window, int dpi, const RECT& suggested) {
     FontProbeResult* result = shared_result();
     if (!result) return false;

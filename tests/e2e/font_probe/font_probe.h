@@ -7,15 +7,18 @@
 // the window's font there and leaves it in the shared section kFontProbeSection.
 // The same way, kDpiChangeMessage makes the hook send the window WM_DPICHANGED with the DPI and
 // the suggested rectangle that the driver left in the section, as Windows does when a window
-// moves to a screen of another scale; a RECT pointer does not cross processes.
+// moves to a screen of another scale (a RECT pointer does not cross processes), and
+// kFontCheckMessage tells whether the font handle left there is still a font in that process.
 inline const wchar_t* const kFontProbeMessage = L"qp-e2e-font-probe";
 inline const wchar_t* const kDpiChangeMessage = L"qp-e2e-dpi-change";
+inline const wchar_t* const kFontCheckMessage = L"qp-e2e-font-check";
 inline const wchar_t* const kFontProbeSection = L"qp-e2e-font-probe";
 
 struct FontProbeResult {
     LONG request;  // the wParam of the probe message that this answers
     BOOL found;    // the window has a font, and the font could be read
     LOGFONTW font;
+    HFONT handle;    // the window's font, for kFontProbeMessage; the one to check for the other
     UINT dpi;        // for kDpiChangeMessage: the new DPI
     RECT suggested;  // and the window's new place on the screen
 };

@@ -236,17 +236,26 @@ TEST_F(WindowLayoutAt144Dpi, HelpWindowIsHalfAsLargeAgain) {
 }
 
 // Moved to a screen at 100% and back, as Windows tells a window with WM_DPICHANGED: the window
-// takes the place it is given, its controls their table's places and fonts at each scale.
+// takes the place it is given, its controls their table's places and fonts at each scale, and
+// the fonts of the other scale are deleted.
 TEST_F(WindowLayoutAt144Dpi, OnAScreenOfAnotherScaleTheWindowTakesItsTableAtThatScale) {
     HWND main = app.main_window();
     RECT start{};
     GetWindowRect(main, &start);
+    std::vector<HFONT> fonts_at_144_dpi;
+    for (const golden::Control& row : golden::kMainWindowControls) {
+        fonts_at_144_dpi.push_back(font_handle_of(find(row.name)));
+        ASSERT_TRUE(fonts_at_144_dpi.back()) << row.name;
+    }
     const RECT at_96_dpi{start.left + 10, start.top + 20, start.left + 10 + golden::kMainWidth,
                          start.top + 20 + golden::kMainHeight};
     ASSERT_TRUE(send_dpi_change(main, 96, at_96_dpi));
     EXPECT_EQ(outer_place(main), std::to_string(start.left + 10) + ", " +
                                      std::to_string(start.top + 20) + ", 696 x 302");
     expect_main_window_controls(false);
+    for (const HFONT font : fonts_at_144_dpi) {
+        EXPECT_FALSE(is_font_in_process_of(main, font)) << "a font of 144 DPI is left";
+    }
 
     ASSERT_TRUE(send_dpi_change(main, 144, start));
     EXPECT_EQ(outer_place(main),
