@@ -120,6 +120,8 @@ void rescale(HWND window, WindowData& data, int dpi, const RECT& suggested) {
     Fonts old_fonts;
     old_fonts.swap(data.fonts);
     for (std::size_t i = 0; i < data.controls.size(); ++i) {
+        // Moved while it is being made: the controls still to come are made at the new DPI.
+        if (!data.controls[i]) continue;
         const Place& place = data.scaled.places[i];
         SetWindowPos(data.controls[i], nullptr, place.left, place.top, place.width, place.height,
                      SWP_NOZORDER | SWP_NOACTIVATE);
