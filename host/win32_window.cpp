@@ -41,6 +41,8 @@ struct WindowData {
     HWND saved_focus = nullptr;  // the control that had the focus when the window was left
     ScaledWindow scaled;         // the table at the window's DPI
     Fonts fonts;
+    HICON big_icon = nullptr;  // the title bar's and Alt+Tab's icons, made at the window's DPI
+    HICON small_icon = nullptr;
 };
 
 HINSTANCE program_instance() {
@@ -130,6 +132,43 @@ void rescale(HWND window, WindowData& data, int dpi, const RECT& suggested) {
     }
     // No control draws with the old fonts any more.
     delete_fonts(old_fonts);
+}
+
+// Icons ------------------------------------------------------------------------------------
+
+// A system metric at a DPI; Windows before 10 has no GetSystemMetricsForDpi, and there every
+// window is at the screen's DPI, which GetSystemMetrics has.
+int metric_at_dpi(int metric, int dpi) {
+    using GetSystemMetricsForDpiCall = int(WINAPI*)(int, UINT);
+    static const auto get_system_metrics_for_dpi =
+        reinterpret_cast<GetSystemMetricsForDpiCall>(reinterpret_cast<void*>(
+            GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetSystemMetricsForDpi")));
+    const int value =
+        get_system_metrics_for_dpi ? get_system_metrics_for_dpi(metric, static_cast<UINT>(dpi)) : 0;
+    return value > 0 ? value : GetSystemMetrics(metric);
+}
+
+HICON load_icon(int width_metric, int height_metric, int dpi) {
+    // Not shared: a shared icon keeps the size it was first loaded at, and cannot be destroyed.
+    return static_cast<HICON>(LoadImageW(program_instance(), MAKEINTRESOURCEW(QP_APP_ICON),
+                                         IMAGE_ICON, metric_at_dpi(width_metric, dpi),
+                                         metric_at_dpi(height_metric, dpi), 0));
+}
+
+void destroy_icon(HICON icon) {
+    if (icon) DestroyIcon(icon);
+}
+
+// The window's icons at its DPI; the old ones are destroyed once the window no longer shows them.
+void set_icons(HWND window, WindowData& data, int dpi) {
+    const HICON old_big = data.big_icon;
+    const HICON old_small = data.small_icon;
+    data.big_icon = load_icon(SM_CXICON, SM_CYICON, dpi);
+    data.small_icon = load_icon(SM_CXSMICON, SM_CYSMICON, dpi);
+    SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(data.big_icon));
+    SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(data.small_icon));
+    destroy_icon(old_big);
+    destroy_icon(old_small);
 }
 
 // Mouse and keyboard ------------------------------------------------------------------------
@@ -283,6 +322,7 @@ LRESULT handle_window_message(HWND window, UINT message, WPARAM wparam, LPARAM l
             return 0;
         case WM_DPICHANGED:
             rescale(window, *data, HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
+            set_icons(window, *data, HIWORD(wparam));
             return 0;
         case WM_NCDESTROY: {
             WindowEvents* events = data->events;
@@ -290,6 +330,8 @@ LRESULT handle_window_message(HWND window, UINT message, WPARAM wparam, LPARAM l
             SetWindowLongPtrW(window, GWLP_USERDATA, 0);
             // The controls are gone by now, and their fonts with no user.
             delete_fonts(data->fonts);
+            destroy_icon(data->big_icon);
+            destroy_icon(data->small_icon);
             delete data;
             events->window_closed(which, window);
             break;
@@ -507,20 +549,6 @@ void stack_controls(const WindowData& data) {
     }
 }
 
-void set_icons(HWND window) {
-    const struct {
-        WPARAM which;
-        int width_metric;
-        int height_metric;
-    } sizes[] = {{ICON_BIG, SM_CXICON, SM_CYICON}, {ICON_SMALL, SM_CXSMICON, SM_CYSMICON}};
-    for (const auto& size : sizes) {
-        const HANDLE icon = LoadImageW(program_instance(), MAKEINTRESOURCEW(QP_APP_ICON),
-                                       IMAGE_ICON, GetSystemMetrics(size.width_metric),
-                                       GetSystemMetrics(size.height_metric), LR_SHARED);
-        SendMessageW(window, WM_SETICON, size.which, reinterpret_cast<LPARAM>(icon));
-    }
-}
-
 // Redraws the part of a shown window that lies in the screen rectangle that area points to.
 BOOL CALLBACK redraw_where_overlapping(HWND window, LPARAM area) {
     RECT bounds;
@@ -570,7 +598,8 @@ HWND make_window(const WindowPlan& plan, HWND owner, WindowEvents& events) {
     if (outer.right - outer.left != width || outer.bottom - outer.top != height) {
         MoveWindow(window, outer.left, outer.top, width, height, FALSE);
     }
-    set_icons(window);
+    // Asked again: moving the window may have put it on a screen of another scale.
+    set_icons(window, data, window_dpi(window));
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
                  FALSE);
     if (layout.always_on_top) {
