@@ -1,11 +1,13 @@
 // What the eye sees: every control of both windows where the table of the windows puts it, with
-// its parent, font, kind, caption, start state and stacking, read from the running program (the
-// Tab order is walked in main_window_test.cpp), against the table typed in tests/golden.
+// its parent, font, kind, caption, start state and stacking, and the windows' icons, read from
+// the running program (the Tab order is walked in main_window_test.cpp), against the table typed
+// in tests/golden.
 #include <map>
 #include <string>
 #include <vector>
 
 #include "fonts.h"
+#include "icons.h"
 #include "scenario.h"
 #include "tests/golden/window_table.h"
 #include "wide_text.h"
@@ -122,6 +124,18 @@ std::string window_style_differences(HWND window) {
     return out;
 }
 
+// The sizes of a window's small and big icons, as "W x H, W x H".
+std::string icon_sizes(const WindowIcons& icons) {
+    auto size = [](const WindowIcon& icon) {
+        return std::to_string(icon.size.cx) + " x " + std::to_string(icon.size.cy);
+    };
+    return size(icons.small_icon) + ", " + size(icons.big_icon);
+}
+
+// What Wine 8 gives for SM_CXSMICON and SM_CXICON (and their heights) at each scale.
+constexpr char kIconsAt96Dpi[] = "16 x 16, 32 x 32";
+constexpr char kIconsAt144Dpi[] = "24 x 24, 48 x 48";
+
 class WindowLayout : public Scenario {
   protected:
     HWND find(const char* name) const {
@@ -130,6 +144,15 @@ class WindowLayout : public Scenario {
     }
     HWND parent_of(const golden::Control& row) const {
         return row.parent ? find(row.parent) : app.main_window();
+    }
+
+    // The window's icons, which must have these sizes.
+    static WindowIcons icons_sized(HWND window, const char* sizes) {
+        const std::optional<WindowIcons> icons = icons_of(window);
+        EXPECT_TRUE(icons) << "the probe did not answer";
+        if (!icons) return {};
+        EXPECT_EQ(icon_sizes(*icons), sizes);
+        return *icons;
     }
 };
 
@@ -142,6 +165,7 @@ TEST_F(WindowLayout, MainWindowHasTheControlsOfItsTable) {
         ASSERT_TRUE(window) << row.name << " is missing";
         EXPECT_EQ(differences(app, window, parent_of(row), row), "") << row.name;
     }
+    icons_sized(app.main_window(), kIconsAt96Dpi);
 }
 
 TEST_F(WindowLayout, EarlierControlsOfAParentLieAboveLaterOnes) {
@@ -168,6 +192,7 @@ TEST_F(WindowLayout, HelpWindowHasItsOneLabel) {
     ASSERT_TRUE(label);
     EXPECT_EQ(stacked_children(help), std::vector<HWND>{label});
     EXPECT_EQ(differences(app, label, help, golden::kHelpLabel), "");
+    icons_sized(help, kIconsAt96Dpi);
 }
 
 // At a scale of 150%: run where the display is at 144 DPI, as tests/e2e/run-e2e does in the
@@ -212,6 +237,14 @@ class WindowLayoutAt144Dpi : public WindowLayout {
             EXPECT_EQ(differences(app, window, parent_of(row), expected), "") << row.name;
         }
     }
+
+    // The icons of the scale that the window left are destroyed, not just replaced.
+    static void expect_destroyed(HWND window, const WindowIcons& old) {
+        for (const WindowIcon& icon : {old.small_icon, old.big_icon}) {
+            ASSERT_TRUE(icon.handle);
+            EXPECT_FALSE(is_icon_in_process_of(window, icon.handle)) << "an old icon is left";
+        }
+    }
 };
 
 TEST_F(WindowLayoutAt144Dpi, MainWindowIsHalfAsLargeAgain) {
@@ -236,8 +269,8 @@ TEST_F(WindowLayoutAt144Dpi, HelpWindowIsHalfAsLargeAgain) {
 }
 
 // Moved to a screen at 100% and back, as Windows tells a window with WM_DPICHANGED: the window
-// takes the place it is given, its controls their table's places and fonts at each scale, and
-// the fonts of the other scale are deleted.
+// takes the place it is given, its controls their table's places and fonts at each scale, its
+// icons that scale's sizes, and the fonts and icons of the other scale are deleted.
 TEST_F(WindowLayoutAt144Dpi, OnAScreenOfAnotherScaleTheWindowTakesItsTableAtThatScale) {
     HWND main = app.main_window();
     RECT start{};
@@ -247,6 +280,7 @@ TEST_F(WindowLayoutAt144Dpi, OnAScreenOfAnotherScaleTheWindowTakesItsTableAtThat
         fonts_at_144_dpi.push_back(font_handle_of(find(row.name)));
         ASSERT_TRUE(fonts_at_144_dpi.back()) << row.name;
     }
+    const WindowIcons icons_at_144_dpi = icons_sized(main, kIconsAt144Dpi);
     const RECT at_96_dpi{start.left + 10, start.top + 20, start.left + 10 + golden::kMainWidth,
                          start.top + 20 + golden::kMainHeight};
     ASSERT_TRUE(send_dpi_change(main, 96, at_96_dpi));
@@ -256,11 +290,38 @@ TEST_F(WindowLayoutAt144Dpi, OnAScreenOfAnotherScaleTheWindowTakesItsTableAtThat
     for (const HFONT font : fonts_at_144_dpi) {
         EXPECT_FALSE(is_font_in_process_of(main, font)) << "a font of 144 DPI is left";
     }
+    const WindowIcons icons_at_96_dpi = icons_sized(main, kIconsAt96Dpi);
+    expect_destroyed(main, icons_at_144_dpi);
 
     ASSERT_TRUE(send_dpi_change(main, 144, start));
     EXPECT_EQ(outer_place(main),
               std::to_string(start.left) + ", " + std::to_string(start.top) + ", 1044 x 453");
     expect_main_window_controls(true);
+    icons_sized(main, kIconsAt144Dpi);
+    expect_destroyed(main, icons_at_96_dpi);
+}
+
+// The help window, moved to a screen at 100% the same way, re-places its label and takes its
+// icons at that scale.
+TEST_F(WindowLayoutAt144Dpi, TheHelpWindowTooTakesItsTableAtAnotherScale) {
+    ASSERT_TRUE(app.click(kShareHelp));
+    ASSERT_TRUE(app.help_window_shows(from_utf8(golden::kHelpLabel.caption)));
+    HWND help = app.help_window();
+    ASSERT_TRUE(help);
+    HWND label = GetDlgItem(help, kHelpLabel.id);
+    ASSERT_TRUE(label);
+    const WindowIcons icons_at_144_dpi = icons_sized(help, kIconsAt144Dpi);
+    RECT start{};
+    GetWindowRect(help, &start);
+    const RECT at_96_dpi{start.left, start.top, start.left + golden::kHelpWidth,
+                         start.top + golden::kHelpHeight};
+    ASSERT_TRUE(send_dpi_change(help, 96, at_96_dpi));
+    EXPECT_EQ(outer_place(help), std::to_string(start.left) + ", " + std::to_string(start.top) +
+                                     ", " + std::to_string(golden::kHelpWidth) + " x " +
+                                     std::to_string(golden::kHelpHeight));
+    EXPECT_EQ(differences(app, label, help, golden::kHelpLabel), "");
+    icons_sized(help, kIconsAt96Dpi);
+    expect_destroyed(help, icons_at_144_dpi);
 }
 
 }  // namespace
