@@ -123,6 +123,9 @@ class MeasuredHost final : public HostOperations {
         // Vetted already; vetting it again changes nothing.
         host_.open_url(address);
     }
+    // The real host keeps the user's choice.
+    bool load_smart_reading() override { return host_.smart_reading(); }
+    void store_smart_reading(bool on) override { host_.set_smart_reading(on); }
 
   private:
     HostOperations& host_;
