@@ -2,10 +2,11 @@
 
 #include <iconv.h>
 
-#include <algorithm>
-#include <cerrno>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/qt_timing.h"
 #include "host/text_crossing.h"
@@ -16,53 +17,124 @@ namespace {
 constexpr const char* kTextCodePage = "CP936";
 constexpr const char* kUtf8 = "UTF-8";
 
-// One conversion descriptor for the length of one conversion.
-class Converter {
+constexpr unsigned kFirstLead = 0x81;
+constexpr unsigned kLeads = 0xFE - kFirstLead + 1;
+constexpr unsigned kFirstTrail = 0x40;
+constexpr unsigned kTrails = 0xFE - kFirstTrail + 1;
+
+// What glibc's iconv makes of one whole character; empty when it has none for it.
+std::string convert_one(iconv_t descriptor, std::string_view character) {
+    char out[16];
+    char* in = const_cast<char*>(character.data());
+    std::size_t in_left = character.size();
+    char* next = out;
+    std::size_t out_left = sizeof out;
+    iconv(descriptor, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(descriptor, &in, &in_left, &next, &out_left) == static_cast<std::size_t>(-1) ||
+        in_left != 0) {
+        return {};
+    }
+    return std::string(out, static_cast<std::size_t>(next - out));
+}
+
+// The one UTF-16 unit that a UTF-8 character of the basic plane is; 0 for anything else.
+char16_t utf16_unit(std::string_view utf8) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
+    switch (utf8.size()) {
+        case 1:
+            return byte(0) < 0x80 ? byte(0) : 0;
+        case 2:
+            return static_cast<char16_t>(((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F));
+        case 3:
+            return static_cast<char16_t>(((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) |
+                                         (byte(2) & 0x3F));
+        default:
+            return 0;
+    }
+}
+
+std::string utf8_of(char16_t unit) {
+    std::string utf8;
+    if (unit < 0x80) {
+        utf8 += static_cast<char>(unit);
+    } else if (unit < 0x800) {
+        utf8 += static_cast<char>(0xC0 | (unit >> 6));
+        utf8 += static_cast<char>(0x80 | (unit & 0x3F));
+    } else {
+        utf8 += static_cast<char>(0xE0 | (unit >> 12));
+        utf8 += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+        utf8 += static_cast<char>(0x80 | (unit & 0x3F));
+    }
+    return utf8;
+}
+
+// glibc's table of code page 936, asked once character by character and kept, with the rule's
+// replacements made in it. A text then crosses by one look-up per character: iconv's streaming
+// conversion of the same text takes many times as long, for megabytes several tenths of a second.
+class CodePage936 {
   public:
-    Converter(const char* to, const char* from) : descriptor_(iconv_open(to, from)) {}
-    ~Converter() {
-        if (ok()) iconv_close(descriptor_);
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    bool ok() const { return descriptor_ != reinterpret_cast<iconv_t>(-1); }
-
-    // Converts all of input; each time iconv stops at input that it cannot convert, skip(input)
-    // tells how many bytes to pass over and substitute what goes in their place.
-    template <typename Skip>
-    std::string convert(std::string_view input, const std::string& substitute, Skip skip) {
-        std::string output;
-        output.reserve(input.size() * 3 / 2 + 16);
-        char buffer[1 << 16];
-        char* in = const_cast<char*>(input.data());
-        std::size_t in_left = input.size();
-        while (in_left > 0) {
-            char* out = buffer;
-            std::size_t out_left = sizeof buffer;
-            const std::size_t result = iconv(descriptor_, &in, &in_left, &out, &out_left);
-            output.append(buffer, static_cast<std::size_t>(out - buffer));
-            if (result != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
-            // EILSEQ: input that the target cannot hold, or that is no valid source text;
-            // EINVAL: a sequence cut off at the end of the input.
-            const std::size_t skipped = std::min(in_left, skip(std::string_view(in, in_left)));
-            in += skipped;
-            in_left -= skipped;
-            output += substitute;
-            iconv(descriptor_, nullptr, nullptr, nullptr, nullptr);
+    CodePage936() {
+        const iconv_t to_unicode = iconv_open(kUtf8, kTextCodePage);
+        const iconv_t from_unicode = iconv_open(kTextCodePage, kUtf8);
+        ok_ = to_unicode != reinterpret_cast<iconv_t>(-1) &&
+              from_unicode != reinterpret_cast<iconv_t>(-1);
+        if (ok_) {
+            // A character that the table lacks, or gives a private-use character, is U+FFFD.
+            const auto character_of = [&](std::string_view bytes) {
+                const char16_t unit = utf16_unit(convert_one(to_unicode, bytes));
+                return unit == 0 || is_private_use(unit) ? kReplacementCharacter : unit;
+            };
+            for (unsigned byte = 0; byte < single_.size(); ++byte) {
+                const char c = static_cast<char>(byte);
+                single_[byte] = character_of(std::string_view(&c, 1));
+            }
+            pair_.resize(kLeads * kTrails);
+            for (unsigned lead = 0; lead < kLeads; ++lead) {
+                for (unsigned trail = 0; trail < kTrails; ++trail) {
+                    const char bytes[] = {static_cast<char>(kFirstLead + lead),
+                                          static_cast<char>(kFirstTrail + trail)};
+                    pair_[lead * kTrails + trail] = character_of(std::string_view(bytes, 2));
+                }
+            }
+            // A character that code page 936 cannot hold is "?".
+            code_page_.assign(0x10000, '?');
+            for (unsigned unit = 1; unit < code_page_.size(); ++unit) {
+                if (is_surrogate(static_cast<char16_t>(unit))) continue;
+                const std::string bytes =
+                    convert_one(from_unicode, utf8_of(static_cast<char16_t>(unit)));
+                if (bytes.size() == 1) {
+                    code_page_[unit] = static_cast<unsigned char>(bytes[0]);
+                } else if (bytes.size() == 2) {
+                    code_page_[unit] =
+                        static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[0]) << 8 |
+                                                   static_cast<unsigned char>(bytes[1]));
+                }
+            }
         }
-        return output;
+        if (to_unicode != reinterpret_cast<iconv_t>(-1)) iconv_close(to_unicode);
+        if (from_unicode != reinterpret_cast<iconv_t>(-1)) iconv_close(from_unicode);
     }
+
+    bool ok() const { return ok_; }
+
+    // A whole character: one byte up to 0x80, or a lead byte with its trail byte.
+    char16_t character(unsigned char byte) const { return single_[byte]; }
+    char16_t character(unsigned char lead, unsigned char trail) const {
+        return pair_[(lead - kFirstLead) * kTrails + (trail - kFirstTrail)];
+    }
+    // The bytes of a unit: one byte below 0x100, else the lead byte above the trail byte.
+    std::uint16_t bytes(char16_t unit) const { return code_page_[unit]; }
 
   private:
-    iconv_t descriptor_;
+    bool ok_ = false;
+    std::array<char16_t, 0x81> single_{};
+    std::vector<char16_t> pair_;
+    std::vector<std::uint16_t> code_page_;
 };
 
-// The length of the UTF-8 sequence that begins the text (Qt writes only well-formed ones).
-std::size_t utf8_sequence_length(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    return std::min(length, text.size());
+const CodePage936& code_page_936() {
+    static const CodePage936 table;
+    return table;
 }
 
 }  // namespace
@@ -70,28 +142,29 @@ std::size_t utf8_sequence_length(std::string_view text) {
 QString to_qt_text(const AnsiText& text) {
     if (text.empty()) return {};
     const timing::Measure measure("to_qt_text");
-    Converter converter(kUtf8, kTextCodePage);
-    if (!converter.ok()) return {};
-    constexpr const char* kReplacement = "\xEF\xBF\xBD";  // U+FFFD
-    std::string utf8;
+    const CodePage936& table = code_page_936();
+    if (!table.ok()) return {};
+    const std::string_view bytes = text.bytes();
+    // Never more characters than bytes.
+    QString characters(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    auto* out = reinterpret_cast<char16_t*>(characters.data());
+    char16_t* next = out;
     split_at_broken_bytes(
-        text.bytes(),
+        bytes,
         [&](std::string_view whole) {
-            // Only whole characters come here: one that the table lacks is a pair.
-            std::string part = converter.convert(whole, kReplacement, [](std::string_view rest) {
-                return std::size_t{static_cast<unsigned char>(rest.front()) > 0x80 ? 2u : 1u};
-            });
-            if (utf8.empty()) {
-                utf8 = std::move(part);
-            } else {
-                utf8 += part;
+            const auto* p = reinterpret_cast<const unsigned char*>(whole.data());
+            const auto* end = p + whole.size();
+            while (p < end) {
+                if (*p <= 0x80) {
+                    *next++ = table.character(*p++);
+                } else {
+                    *next++ = table.character(p[0], p[1]);
+                    p += 2;
+                }
             }
         },
-        [&] { utf8 += kReplacement; });
-    QString characters = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    // QChar is one UTF-16 unit, as Qt itself reads it.
-    replace_private_use(reinterpret_cast<char16_t*>(characters.data()),
-                        static_cast<std::size_t>(characters.size()));
+        [&] { *next++ = kReplacementCharacter; });
+    characters.truncate(static_cast<qsizetype>(next - out));
     return characters;
 }
 
@@ -106,12 +179,18 @@ AnsiText from_qt_text(QStringView text) {
         prepared = prepared_for_code_page(units);
         text = QStringView(prepared.data(), static_cast<qsizetype>(prepared.size()));
     }
-    Converter converter(kTextCodePage, kUtf8);
-    if (!converter.ok()) return {};
-    const QByteArray utf8 = text.toUtf8();
-    return AnsiText::from_bytes(
-        converter.convert(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
-                          "?", utf8_sequence_length));
+    const CodePage936& table = code_page_936();
+    if (!table.ok()) return {};
+    // Never more than two bytes a unit.
+    std::string bytes(static_cast<std::size_t>(text.size()) * 2, '\0');
+    char* next = bytes.data();
+    for (const QChar character : text) {
+        const std::uint16_t code = table.bytes(character.unicode());
+        if (code > 0xFF) *next++ = static_cast<char>(code >> 8);
+        *next++ = static_cast<char>(code & 0xFF);
+    }
+    bytes.resize(static_cast<std::size_t>(next - bytes.data()));
+    return AnsiText::from_bytes(std::move(bytes));
 }
 
 }  // namespace qp

@@ -1,10 +1,14 @@
 // Texts crossing between code page 936 and Qt: the one conversion, and the clipboard that it
 // serves.
+#include <iconv.h>
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 
 #include "host/qt_host.h"
 #include "host/qt_text.h"
@@ -32,6 +36,35 @@ void add_rows(const crossing_cases::Case (&cases)[N]) {
         QTest::newRow(c.name) << QByteArray(c.bytes.data(), static_cast<qsizetype>(c.bytes.size()))
                               << QString::fromStdU16String(c.text);
     }
+}
+
+// glibc's iconv run over a whole text at once, each character that it cannot convert replaced
+// by `substitute` (a pair in code page 936 when it begins with a byte above 0x80, a whole
+// UTF-8 sequence): the conversion as a stream, which the program's look-ups must match.
+QByteArray iconv_stream(const char* to, const char* from, const QByteArray& input,
+                        const QByteArray& substitute) {
+    const iconv_t descriptor = iconv_open(to, from);
+    if (descriptor == reinterpret_cast<iconv_t>(-1)) return "iconv_open failed";
+    QByteArray output;
+    char buffer[4096];
+    char* in = const_cast<char*>(input.constData());
+    std::size_t in_left = static_cast<std::size_t>(input.size());
+    while (in_left > 0) {
+        char* out = buffer;
+        std::size_t out_left = sizeof buffer;
+        const std::size_t result = iconv(descriptor, &in, &in_left, &out, &out_left);
+        output.append(buffer, out - buffer);
+        if (result != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
+        const auto lead = static_cast<unsigned char>(*in);
+        std::size_t skip = lead > 0x80 ? 2 : 1;
+        if (std::strcmp(from, "UTF-8") == 0) skip = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : 3;
+        in += skip;
+        in_left -= skip;
+        output += substitute;
+        iconv(descriptor, nullptr, nullptr, nullptr, nullptr);
+    }
+    iconv_close(descriptor);
+    return output;
 }
 
 }  // namespace
@@ -64,6 +97,41 @@ class TextCrossingTest : public QObject {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
         QCOMPARE(bytes_of(from_qt_text(text)), bytes);
+    }
+
+    // Every character of code page 936 in one text, and every unit of the basic plane that the
+    // rule leaves to the table in another, against glibc's iconv converting each text whole.
+    void everyCharacterCrossesAsGlibcsTableHasIt() {
+        QByteArray code_page;
+        for (int byte = 1; byte <= 0x80; ++byte) code_page += static_cast<char>(byte);
+        for (int lead = 0x81; lead <= 0xFE; ++lead) {
+            for (int trail = 0x40; trail <= 0xFE; ++trail) {
+                if (trail == 0x7F) continue;
+                code_page += static_cast<char>(lead);
+                code_page += static_cast<char>(trail);
+            }
+        }
+        QString expected =
+            QString::fromUtf8(iconv_stream("UTF-8", "CP936", code_page, "\xEF\xBF\xBD"));
+        for (QChar& c : expected) {
+            if (c.unicode() >= 0xE000 && c.unicode() <= 0xF8FF) c = QChar(0xFFFD);
+        }
+        const QString shown = to_qt_text(ansi_of(code_page));
+        QCOMPARE(shown.size(), expected.size());
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            if (shown[i] != expected[i]) {
+                QFAIL(qPrintable(u"character %1: U+%2, iconv: U+%3"_s.arg(i)
+                                     .arg(shown[i].unicode(), 4, 16, QChar(u'0'))
+                                     .arg(expected[i].unicode(), 4, 16, QChar(u'0'))));
+            }
+        }
+
+        QString unicode;
+        for (char16_t unit = 1; unit != 0; ++unit) {
+            if (unit != 0xA0 && !(unit >= 0xD800 && unit <= 0xF8FF)) unicode += QChar(unit);
+        }
+        QCOMPARE(bytes_of(from_qt_text(unicode)),
+                 iconv_stream("CP936", "UTF-8", unicode.toUtf8(), "?"));
     }
 
     void longTextsCrossWhole() {
