@@ -3,6 +3,10 @@
 #include "shell/click_bindings.h"
 
 #ifdef QP_HOST_TIMING
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -17,6 +21,8 @@ namespace qp {
 void run_measured_click(HostOperations& host, std::string_view control) {
     run_click_command(host, control);
 }
+
+void measure_paints(QWidget*) {}
 
 #else
 
@@ -151,6 +157,38 @@ void run_measured_click(HostOperations& host, std::string_view control) {
     }
     std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
+}
+
+namespace {
+
+// Takes over the widget's paint events and hands each one to the widget itself, timed.
+class PaintMeter final : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || inside_) return false;
+        inside_ = true;
+        const long long started = timing::wall_clock_ns();
+        QCoreApplication::sendEvent(watched, event);
+        const long long ended = timing::wall_clock_ns();
+        inside_ = false;
+        // paint <name> <start s> <end s>
+        std::fprintf(stderr, "qp-timing paint %s %f %f\n",
+                     watched->objectName().toUtf8().constData(), started / 1e9, ended / 1e9);
+        std::fflush(stderr);
+        return true;
+    }
+
+  private:
+    bool inside_ = false;
+};
+
+}  // namespace
+
+void measure_paints(QWidget* widget) {
+    widget->installEventFilter(new PaintMeter(widget));
 }
 
 #endif

@@ -4,6 +4,8 @@
 
 #include "host/host_operations.h"
 
+class QWidget;
+
 namespace qp {
 
 // Where a click's time goes, for ./bench linux: in a build with QP_HOST_TIMING the program
@@ -37,5 +39,10 @@ class Measure {
 // Runs the command bound to a click on a main-window control; with QP_HOST_TIMING, through a
 // host that measures each operation, and writes the click's line.
 void run_measured_click(HostOperations& host, std::string_view control);
+
+// With QP_HOST_TIMING, the widget writes one line to stderr after each of its paints, with
+// its name and the wall-clock times of the paint's start and end: a box shows a click's text
+// only once it is painted, after the click. Other builds measure nothing.
+void measure_paints(QWidget* widget);
 
 }  // namespace qp

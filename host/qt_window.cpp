@@ -28,6 +28,7 @@
 
 #include "host/qt_menu.h"
 #include "host/qt_text.h"
+#include "host/qt_timing.h"
 
 namespace qp {
 
@@ -300,6 +301,7 @@ QWidget* TableWindow::make_control(std::size_t index) {
     widget->setGeometry(control.place.left, control.place.top, control.place.width,
                         control.place.height);
     if (takes_tab_stop(control)) widget->setFocusPolicy(Qt::StrongFocus);
+    if (control.kind == ControlKind::edit_box) measure_paints(widget);
     return widget;
 }
 
