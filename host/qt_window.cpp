@@ -353,7 +353,12 @@ void TableWindow::changeEvent(QEvent* event) {
             }
         } else if (!isMinimized() && was_minimized) {
             for (const QPointer<QWidget>& owned : hidden_owned_) {
-                if (owned) owned->show();
+                if (!owned) continue;
+                // A window manager that minimizes the owned windows with their owner (openbox)
+                // may have done so before they were hidden: shown minimized, an owned window
+                // would take its owner down with it again, at every restore.
+                owned->setWindowState(owned->windowState() & ~Qt::WindowMinimized);
+                owned->show();
             }
             hidden_owned_.clear();
         }

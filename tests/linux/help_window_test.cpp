@@ -104,6 +104,20 @@ class HelpWindowTest : public QObject {
         QVERIFY(f.help()->isVisible());
         QCOMPARE(help_text(), kShareUsage);
     }
+
+    // Openbox minimizes a window's owned windows with it, at times before the program hides
+    // them; shown again minimized, the help window made openbox minimize the main window again.
+    void aHelpWindowMinimizedWithTheMainWindowComesBackNormal() {
+        QVERIFY(f.click("按钮1"));
+        TableWindow* help = f.help();
+        help->showMinimized();
+        f.host().minimize_main_window();
+        QVERIFY(!help->isVisible());
+        f.main()->showNormal();
+        QVERIFY(help->isVisible());
+        QVERIFY(!help->isMinimized());
+        QVERIFY(!f.main()->isMinimized());
+    }
 };
 
 }  // namespace qp::qt_test
