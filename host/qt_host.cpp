@@ -1,12 +1,17 @@
 #include "host/qt_host.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <QAbstractButton>
+#include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProcess>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -47,7 +52,36 @@ QWidget* widget_for(const HostCore::Target& control) {
 }  // namespace
 
 void open_with_desktop(const QString& address) {
-    QProcess::startDetached(u"xdg-open"_s, {address});
+    // Spawned, not forked: a fork copies the page tables of a program that may hold a large
+    // clipboard's text and its layout (at 16 MB 30 to 40 ms, once 0.26 s). A shell between
+    // starts xdg-open in the background and ends at once, so that xdg-open runs on its own, in
+    // a session of its own, and nothing waits for the browser. The address is the shell's $1,
+    // never read as shell code.
+    const QByteArray argument = QFile::encodeName(address);
+    char name[] = "sh";
+    char command_option[] = "-c";
+    char command[] = "xdg-open \"$1\" &";
+    char* arguments[] = {
+        name, command_option, command, name, const_cast<char*>(argument.constData()), nullptr};
+    posix_spawnattr_t attributes;
+    if (posix_spawnattr_init(&attributes) != 0) return;
+    // No signal blocked or ignored, but for SIGINT and SIGQUIT, which a shell's background
+    // command ignores, and which no keyboard sends to a session without a terminal. (Qt's
+    // detached start left nearly every signal blocked in xdg-open.)
+    sigset_t none;
+    sigset_t all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setflags(&attributes,
+                             POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    pid_t shell = 0;
+    if (posix_spawn(&shell, "/bin/sh", nullptr, &attributes, arguments, environ) == 0) {
+        while (waitpid(shell, nullptr, 0) == -1 && errno == EINTR) {
+        }
+    }
+    posix_spawnattr_destroy(&attributes);
 }
 
 void end_with_error(const AnsiText& text) {
