@@ -3,7 +3,7 @@
 // 64 KB to 4 MB. Beside each click, in the same run, the floor that the specified behaviour
 // cannot go below here: reading the clipboard once and writing the content into 编辑框4 once.
 // The program is the timed build, which logs how long each host operation of a click took. Each
-// time runs until the program is idle again, so that painting the boxes counts.
+// time runs until the program has painted the boxes again, so that painting them counts.
 #include <windows.h>
 
 #include <algorithm>
@@ -66,14 +66,26 @@ std::vector<std::vector<long long>> timing_records(const std::wstring& log) {
     return records;
 }
 
-// Waits until the program has nothing left to do, painting its boxes included.
-void wait_until_idle(Program& app) {
-    DWORD process_id = 0;
-    GetWindowThreadProcessId(app.main_window(), &process_id);
-    if (HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, process_id)) {
-        WaitForInputIdle(process, INFINITE);
-        CloseHandle(process);
+BOOL CALLBACK note_unpainted(HWND window, LPARAM unpainted) {
+    if (GetUpdateRect(window, nullptr, FALSE)) *reinterpret_cast<bool*>(unpainted) = true;
+    return TRUE;
+}
+
+// Waits until the program has painted what it had to paint. WaitForInputIdle cannot tell: Wine
+// sets a process's idle event at its first idle moment and never resets it, so it returns at
+// once ever after, and a paint left behind a click went unmeasured.
+void wait_until_painted(Program& app) {
+    const HWND main = app.main_window();
+    for (;;) {
+        bool unpainted = GetUpdateRect(main, nullptr, FALSE) != 0;
+        EnumChildWindows(main, note_unpainted, reinterpret_cast<LPARAM>(&unpainted));
+        if (!unpainted) break;
+        Sleep(1);
     }
+    // The paint that took the last update region may still run: a message sent now is answered
+    // only once the program is back in its message loop.
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_NORMAL, 600000, &ignored);
 }
 
 // A click on the control, returning once the program has handled it: a message posted behind
@@ -99,7 +111,7 @@ bool click_and_wait(Program& app, const Control& control) {
         if (now == token) break;
         Sleep(1);
     }
-    wait_until_idle(app);
+    wait_until_painted(app);
     return true;
 }
 
@@ -123,12 +135,12 @@ double floor_of(Program& app, const std::wstring& message) {
     std::vector<double> times;
     for (int i = 0; i < kRepetitions; ++i) {
         if (!check(clipboard::put(content))) return 0;
-        wait_until_idle(app);
+        wait_until_painted(app);
         const auto start = std::chrono::steady_clock::now();
         DWORD_PTR ignored = 0;
         SendMessageTimeoutW(box, EM_SETSEL, 0, -1, SMTO_NORMAL, 600000, &ignored);
         SendMessageTimeoutW(box, WM_PASTE, 0, 0, SMTO_NORMAL, 600000, &ignored);
-        wait_until_idle(app);
+        wait_until_painted(app);
         times.push_back(milliseconds_since(start));
         DWORD_PTR length = 0;
         SendMessageTimeoutW(box, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 600000, &length);
@@ -175,7 +187,7 @@ int main() {
             const std::size_t logged_before = timing_records(log).size();
             for (int i = 0; i < kRepetitions; ++i) {
                 if (!check(clipboard::put(message))) return 1;
-                wait_until_idle(app);
+                wait_until_painted(app);
                 const auto start = std::chrono::steady_clock::now();
                 if (!click_and_wait(app, c.button)) {
                     std::fprintf(stderr, "bench: the program does not answer a click\n");
