@@ -170,6 +170,12 @@ void Win32Host::write_text(const Target& control, const AnsiText& text) {
         }
     }
     const std::wstring characters = to_windows_text(text);
+    // Wine's edit control lays its whole line out again at each step of a write, and a write
+    // over a text takes one such layout of the new text more than a write into an empty box;
+    // emptying the box costs the old text what the write over it would.
+    if (edit_box && !characters.empty() && GetWindowTextLengthW(handle) > 0) {
+        SetWindowTextW(handle, L"");
+    }
     SetWindowTextW(handle, characters.c_str());
     if (edit_box) {
         bool remembered = false;
