@@ -117,6 +117,24 @@ HWND control_window(const HostCore::Target& control) {
     return control_of(window_of(control.window), control.index);
 }
 
+// Whether the edit box is as writing these characters into it would leave it: this text, the
+// caret at its start and nothing selected, scrolled to its start, not changed by the user, and
+// nothing to undo. Such a write changes nothing, where under Wine a large text costs seconds.
+bool left_as_by_write(HWND box, const std::wstring& characters) {
+    if (static_cast<std::size_t>(GetWindowTextLengthW(box)) != characters.size()) return false;
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    if (start != 0 || end != 0 || SendMessageW(box, EM_GETFIRSTVISIBLELINE, 0, 0) != 0 ||
+        SendMessageW(box, EM_GETMODIFY, 0, 0) || SendMessageW(box, EM_CANUNDO, 0, 0)) {
+        return false;
+    }
+    std::wstring shown(characters.size() + 1, L'\0');
+    shown.resize(static_cast<std::size_t>(
+        GetWindowTextW(box, shown.data(), static_cast<int>(shown.size()))));
+    return shown == characters;
+}
+
 }  // namespace
 
 NativeHandle Win32Host::make_window(const WindowPlan& plan, NativeHandle owner) {
@@ -161,32 +179,15 @@ AnsiText Win32Host::read_text(const Target& control) {
 void Win32Host::write_text(const Target& control, const AnsiText& text) {
     QP_TIME_OPERATION(box_write);
     const HWND handle = control_window(control);
-    const bool edit_box = control.layout.kind == ControlKind::edit_box;
-    if (edit_box) {
-        for (const auto& [box, shown] : written_) {
-            if (box == handle && shown == text && !SendMessageW(handle, EM_GETMODIFY, 0, 0)) {
-                return;
-            }
-        }
-    }
     const std::wstring characters = to_windows_text(text);
-    // Wine's edit control lays its whole line out again at each step of a write, and a write
-    // over a text takes one such layout of the new text more than a write into an empty box;
-    // emptying the box costs the old text what the write over it would.
-    if (edit_box && !characters.empty() && GetWindowTextLengthW(handle) > 0) {
-        SetWindowTextW(handle, L"");
+    if (control.layout.kind == ControlKind::edit_box) {
+        if (left_as_by_write(handle, characters)) return;
+        // Wine's edit control lays its whole line out again at each step of a write, and a
+        // write over a text takes one such layout of the new text more than a write into an
+        // empty box; emptying the box costs the old text what the write over it would.
+        if (!characters.empty() && GetWindowTextLengthW(handle) > 0) SetWindowTextW(handle, L"");
     }
     SetWindowTextW(handle, characters.c_str());
-    if (edit_box) {
-        bool remembered = false;
-        for (auto& [box, shown] : written_) {
-            if (box == handle) {
-                shown = text;
-                remembered = true;
-            }
-        }
-        if (!remembered) written_.emplace_back(handle, text);
-    }
     if (control.layout.kind == ControlKind::label) redraw_under_label(handle);
 }
 
@@ -225,7 +226,6 @@ void Win32Host::run_click(const char* control) {
     // Nothing is kept from one click to the next.
     last_read_ = {};
     last_read_sequence_ = 0;
-    written_.clear();
 }
 
 bool Win32Host::load_smart_reading() {

@@ -2,9 +2,6 @@
 
 #include <windows.h>
 
-#include <utility>
-#include <vector>
-
 #include "host/host_core.h"
 #include "host/win32_window.h"
 
@@ -36,9 +33,6 @@ class Win32Host final : public HostCore {
     // the clipboard up to five times, and while the number stays the text is the same.
     AnsiText last_read_;
     DWORD last_read_sequence_ = 0;
-    // The texts written into edit boxes in this click: the same text again, into a box that the
-    // user has not changed since, changes nothing, where a large text costs the box its layout.
-    std::vector<std::pair<HWND, AnsiText>> written_;
 };
 
 // Shows an error box and ends the process with exit code -1, at once.
