@@ -1,9 +1,11 @@
 // ./bench windows: the real Windows program under Wine, a real click on the real window with
 // the real clipboard, for both readers, both settings of "打开并复制提取码" and clipboards of
 // 64 KB to 4 MB. Beside each click, in the same run, the floor that the specified behaviour
-// cannot go below here: reading the clipboard once and writing the content into 编辑框4 once.
-// The program is the timed build, which logs how long each host operation of a click took. Each
-// time runs until the program has painted the boxes again, so that painting them counts.
+// cannot go below here: reading the clipboard once and writing the content into 编辑框4 once;
+// and a second floor of the writes that the click itself must make. Each click follows one on
+// another message; a click on the same message again is timed apart. The program is the timed
+// build, which logs how long each host operation of a click took. Each time runs until the
+// program has painted the boxes again, so that painting them counts.
 #include <windows.h>
 
 #include <algorithm>
@@ -34,14 +36,18 @@ std::wstring chinese_text(std::size_t characters) {
     return text;
 }
 
-// A clipboard of about `bytes` bytes in code page 936, where a Chinese character takes two.
-std::wstring share_message(std::size_t bytes) {
-    return L"链接：https://pan.baidu.com/s/1AbC-dEf_9" + chinese_text(bytes * 2 / 3) +
-           L" 提取码：x7Kq 密码：x7Kq 访问码：x7Kq";
+// A clipboard of about `bytes` bytes in code page 936, where a Chinese character takes two. The
+// two variants differ in link and code, so that a click on one after the other shows new texts.
+std::wstring share_message(std::size_t bytes, int variant) {
+    const std::wstring code = variant ? L"y3Mp" : L"x7Kq";
+    return L"链接：https://pan.baidu.com/s/1AbC-dEf_" + std::to_wstring(variant) +
+           chinese_text(bytes * 2 / 3) + L" 提取码：" + code + L" 密码：" + code + L" 访问码：" +
+           code;
 }
 
-std::wstring plain_link_message(std::size_t bytes) {
-    return L"请打开 https://www.example.com/a/b " + chinese_text(bytes * 2 / 3);
+std::wstring plain_link_message(std::size_t bytes, int variant) {
+    return L"请打开 https://www.example.com/a/" + std::to_wstring(variant) + L" " +
+           chinese_text(bytes * 2 / 3);
 }
 
 double milliseconds_since(std::chrono::steady_clock::time_point start) {
@@ -122,7 +128,7 @@ bool check(const testing::AssertionResult& result) {
 
 // The floor: the content (the message without its line breaks) read from the clipboard once
 // and written into 编辑框4 once, as the box's own paste does it, painting included.
-double floor_of(Program& app, const std::wstring& message) {
+std::wstring without_line_breaks(const std::wstring& message) {
     std::wstring content;
     for (std::size_t p = 0; p < message.size(); ++p) {
         if (message.compare(p, 2, L"\r\n") == 0) {
@@ -131,6 +137,10 @@ double floor_of(Program& app, const std::wstring& message) {
             content.push_back(message[p]);
         }
     }
+    return content;
+}
+
+double floor_of(Program& app, const std::wstring& content) {
     HWND box = app.find(kContentBox);
     std::vector<double> times;
     for (int i = 0; i < kRepetitions; ++i) {
@@ -152,11 +162,75 @@ double floor_of(Program& app, const std::wstring& message) {
     return median(times);
 }
 
+std::wstring box_text(Program& app, const Control& control) {
+    HWND box = app.find(control);
+    DWORD_PTR length = 0;
+    SendMessageTimeoutW(box, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 600000, &length);
+    std::wstring text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(box, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                        SMTO_NORMAL, 600000, &copied);
+    text.resize(copied);
+    return text;
+}
+
+struct BoxWrite {
+    Control box;
+    std::wstring text;
+};
+
+// A second floor, of the writes that the click itself must make: each text that it shows, in
+// its order, put into its box by the box's own replacement of its whole text (a paste; for a
+// text with a line break, which a paste would cut there, EM_REPLACESEL), painting included.
+// With "打开并复制提取码" off, 编辑框4 is written twice: the content with its spaces (pass 1),
+// then without them (pass 2).
+double writes_floor_of(Program& app, const std::vector<BoxWrite>& writes) {
+    std::vector<double> times;
+    for (int i = 0; i < kRepetitions; ++i) {
+        double total = 0;
+        for (const BoxWrite& write : writes) {
+            const bool pasted = write.text.find(L'\n') == std::wstring::npos;
+            if (pasted && !check(clipboard::put(write.text))) return 0;
+            wait_until_painted(app);
+            const auto start = std::chrono::steady_clock::now();
+            HWND box = app.find(write.box);
+            DWORD_PTR ignored = 0;
+            SendMessageTimeoutW(box, EM_SETSEL, 0, -1, SMTO_NORMAL, 600000, &ignored);
+            if (pasted) {
+                SendMessageTimeoutW(box, WM_PASTE, 0, 0, SMTO_NORMAL, 600000, &ignored);
+            } else {
+                SendMessageTimeoutW(box, EM_REPLACESEL, FALSE,
+                                    reinterpret_cast<LPARAM>(write.text.c_str()), SMTO_NORMAL,
+                                    600000, &ignored);
+            }
+            total += milliseconds_since(start);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        wait_until_painted(app);
+        times.push_back(total + milliseconds_since(start));
+    }
+    return median(times);
+}
+
+// The texts of the click's writes, read from the boxes after it.
+std::vector<BoxWrite> writes_of(Program& app, const Control& button, bool open_and_copy,
+                                const std::wstring& content) {
+    if (button.id == kOpenLink.id) return {{kLinkBox, box_text(app, kLinkBox)}};
+    if (open_and_copy) {
+        return {{kContentBox, box_text(app, kContentBox)},
+                {kCodeBox, box_text(app, kCodeBox)},
+                {kShareLinkBox, box_text(app, kShareLinkBox)}};
+    }
+    return {{kContentBox, content},
+            {kCodeBox, box_text(app, kCodeBox)},
+            {kContentBox, box_text(app, kContentBox)}};
+}
+
 struct Case {
     const char* reader;
     bool open_and_copy;
     Control button;
-    std::wstring (*message)(std::size_t);
+    std::wstring (*message)(std::size_t, int);
 };
 
 }  // namespace
@@ -173,27 +247,34 @@ int main() {
     };
     const std::size_t sizes[] = {64 * 1024, 256 * 1024, 1024 * 1024, 4 * 1024 * 1024};
     std::printf(
-        u8"| click | clipboard | click ms | floor ms | click / floor | clipboard reads | "
+        u8"| click | clipboard | click ms | floor ms | click / floor | floor of the click's "
+        u8"writes ms | click / that floor | the same message again ms | clipboard reads | "
         u8"clipboard writes | box writes | read-back of 编辑框4 | of these, conversions | "
-        "logic and the rest |\n|---|---|---|---|---|---|---|---|---|---|---|\n");
+        "logic and the rest |\n|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     for (const Case& c : cases) {
         Program app;
         if (!check(app.start())) return 1;
         if (!check(app.click(kMinimizeOption))) return 1;  // off: the window stays to be clicked
         if (!c.open_and_copy && !check(app.click(kOpenAndCopy))) return 1;
+        // Milliseconds from the click until the program has handled it and painted, or -1.
+        auto timed_click = [&](const std::wstring& message) {
+            if (!check(clipboard::put(message))) return -1.0;
+            wait_until_painted(app);
+            const auto start = std::chrono::steady_clock::now();
+            if (!click_and_wait(app, c.button)) {
+                std::fprintf(stderr, "bench: the program does not answer a click\n");
+                return -1.0;
+            }
+            return milliseconds_since(start);
+        };
         for (const std::size_t size : sizes) {
-            const std::wstring message = c.message(size);
+            // Each click follows one on the other message, as a new share message would.
+            const std::wstring messages[] = {c.message(size, 0), c.message(size, 1)};
             std::vector<double> clicks;
             const std::size_t logged_before = timing_records(log).size();
             for (int i = 0; i < kRepetitions; ++i) {
-                if (!check(clipboard::put(message))) return 1;
-                wait_until_painted(app);
-                const auto start = std::chrono::steady_clock::now();
-                if (!click_and_wait(app, c.button)) {
-                    std::fprintf(stderr, "bench: the program does not answer a click\n");
-                    return 1;
-                }
-                clicks.push_back(milliseconds_since(start));
+                clicks.push_back(timed_click(messages[(kRepetitions - 1 - i) % 2]));
+                if (clicks.back() < 0) return 1;
             }
             const auto records = timing_records(log);
             auto column = [&](Column which) {
@@ -203,13 +284,24 @@ int main() {
                 }
                 return values.empty() ? 0.0 : median(values);
             };
-            const double floor = floor_of(app, message);
+            // The last message again: the boxes show its texts already.
+            std::vector<double> again;
+            for (int i = 0; i < kRepetitions; ++i) {
+                again.push_back(timed_click(messages[0]));
+                if (again.back() < 0) return 1;
+            }
+            const std::wstring content = without_line_breaks(messages[0]);
+            const std::vector<BoxWrite> writes = writes_of(app, c.button, c.open_and_copy, content);
+            const double floor = floor_of(app, content);
+            const double writes_floor = writes_floor_of(app, writes);
             const double click_ms = median(clicks);
             const double host = column(clipboard_read) + column(clipboard_write) +
                                 column(box_write) + column(box_read) + column(shell);
             std::printf(
-                "| %s | %zu KB | %.1f | %.1f | %.2f | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f |\n",
-                c.reader, size / 1024, click_ms, floor, click_ms / floor, column(clipboard_read),
+                "| %s | %zu KB | %.1f | %.1f | %.2f | %.1f | %.2f | %.1f | %.1f | %.1f | %.1f | "
+                "%.1f | %.1f | %.1f |\n",
+                c.reader, size / 1024, click_ms, floor, click_ms / floor, writes_floor,
+                click_ms / writes_floor, median(again), column(clipboard_read),
                 column(clipboard_write), column(box_write), column(box_read), column(conversion),
                 column(click) - host);
             std::fflush(stdout);
