@@ -126,42 +126,6 @@ bool check(const testing::AssertionResult& result) {
     return static_cast<bool>(result);
 }
 
-// The floor: the content (the message without its line breaks) read from the clipboard once
-// and written into 编辑框4 once, as the box's own paste does it, painting included.
-std::wstring without_line_breaks(const std::wstring& message) {
-    std::wstring content;
-    for (std::size_t p = 0; p < message.size(); ++p) {
-        if (message.compare(p, 2, L"\r\n") == 0) {
-            ++p;
-        } else {
-            content.push_back(message[p]);
-        }
-    }
-    return content;
-}
-
-double floor_of(Program& app, const std::wstring& content) {
-    HWND box = app.find(kContentBox);
-    std::vector<double> times;
-    for (int i = 0; i < kRepetitions; ++i) {
-        if (!check(clipboard::put(content))) return 0;
-        wait_until_painted(app);
-        const auto start = std::chrono::steady_clock::now();
-        DWORD_PTR ignored = 0;
-        SendMessageTimeoutW(box, EM_SETSEL, 0, -1, SMTO_NORMAL, 600000, &ignored);
-        SendMessageTimeoutW(box, WM_PASTE, 0, 0, SMTO_NORMAL, 600000, &ignored);
-        wait_until_painted(app);
-        times.push_back(milliseconds_since(start));
-        DWORD_PTR length = 0;
-        SendMessageTimeoutW(box, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 600000, &length);
-        if (length != content.size()) {
-            std::fprintf(stderr, "bench: the paste left %zu characters of %zu in the box\n",
-                         static_cast<std::size_t>(length), content.size());
-        }
-    }
-    return median(times);
-}
-
 std::wstring box_text(Program& app, const Control& control) {
     HWND box = app.find(control);
     DWORD_PTR length = 0;
@@ -179,40 +143,66 @@ struct BoxWrite {
     std::wstring text;
 };
 
-// A second floor, of the writes that the click itself must make: each text that it shows, in
-// its order, put into its box by the box's own replacement of its whole text (a paste; for a
-// text with a line break, which a paste would cut there, EM_REPLACESEL), painting included.
-// With "打开并复制提取码" off, 编辑框4 is written twice: the content with its spaces (pass 1),
-// then without them (pass 2).
-double writes_floor_of(Program& app, const std::vector<BoxWrite>& writes) {
-    std::vector<double> times;
-    for (int i = 0; i < kRepetitions; ++i) {
-        double total = 0;
-        for (const BoxWrite& write : writes) {
-            const bool pasted = write.text.find(L'\n') == std::wstring::npos;
-            if (pasted && !check(clipboard::put(write.text))) return 0;
-            wait_until_painted(app);
-            const auto start = std::chrono::steady_clock::now();
-            HWND box = app.find(write.box);
-            DWORD_PTR ignored = 0;
-            SendMessageTimeoutW(box, EM_SETSEL, 0, -1, SMTO_NORMAL, 600000, &ignored);
-            if (pasted) {
-                SendMessageTimeoutW(box, WM_PASTE, 0, 0, SMTO_NORMAL, 600000, &ignored);
-            } else {
-                SendMessageTimeoutW(box, EM_REPLACESEL, FALSE,
-                                    reinterpret_cast<LPARAM>(write.text.c_str()), SMTO_NORMAL,
-                                    600000, &ignored);
-            }
-            total += milliseconds_since(start);
-        }
-        const auto start = std::chrono::steady_clock::now();
-        wait_until_painted(app);
-        times.push_back(total + milliseconds_since(start));
+// Milliseconds that the box takes to replace its whole text by the text itself: a paste of it
+// from the clipboard, or, for a text with a line break, at which a paste would stop,
+// EM_REPLACESEL. Painting is left to the caller. -1 when the text cannot be put there.
+double replace_text(Program& app, const BoxWrite& write) {
+    const bool pasted = write.text.find(L'\n') == std::wstring::npos;
+    if (pasted && !check(clipboard::put(write.text))) return -1;
+    wait_until_painted(app);
+    HWND box = app.find(write.box);
+    const auto start = std::chrono::steady_clock::now();
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(box, EM_SETSEL, 0, -1, SMTO_NORMAL, 600000, &ignored);
+    if (pasted) {
+        SendMessageTimeoutW(box, WM_PASTE, 0, 0, SMTO_NORMAL, 600000, &ignored);
+    } else {
+        SendMessageTimeoutW(box, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(write.text.c_str()),
+                            SMTO_NORMAL, 600000, &ignored);
     }
-    return median(times);
+    return milliseconds_since(start);
 }
 
-// The texts of the click's writes, read from the boxes after it.
+// The writes in their order, each as the box itself replaces its text, and the painting of each
+// box's last text: milliseconds, or -1. A text that a later write replaces is painted untimed
+// before the next write, since a click never paints it.
+double write_and_paint(Program& app, const std::vector<BoxWrite>& writes) {
+    double total = 0;
+    for (auto write = writes.begin(); write != writes.end(); ++write) {
+        const double ms = replace_text(app, *write);
+        if (ms < 0) return -1;
+        total += ms;
+        const bool replaced = std::any_of(write + 1, writes.end(), [&](const BoxWrite& later) {
+            return later.box.id == write->box.id;
+        });
+        if (replaced) continue;
+        const auto start = std::chrono::steady_clock::now();
+        wait_until_painted(app);
+        total += milliseconds_since(start);
+        if (box_text(app, write->box) != write->text) {
+            std::fprintf(stderr, "bench: a box did not take the whole text\n");
+            return -1;
+        }
+    }
+    return total;
+}
+
+std::wstring without_line_breaks(const std::wstring& message) {
+    std::wstring content;
+    for (std::size_t p = 0; p < message.size(); ++p) {
+        if (message.compare(p, 2, L"\r\n") == 0) {
+            ++p;
+        } else {
+            content.push_back(message[p]);
+        }
+    }
+    return content;
+}
+
+std::vector<BoxWrite> floor_writes(const std::wstring& content) {
+    return {{kContentBox, content}};
+}
+
 std::vector<BoxWrite> writes_of(Program& app, const Control& button, bool open_and_copy,
                                 const std::wstring& content) {
     if (button.id == kOpenLink.id) return {{kLinkBox, box_text(app, kLinkBox)}};
@@ -268,13 +258,24 @@ int main() {
             return milliseconds_since(start);
         };
         for (const std::size_t size : sizes) {
-            // Each click follows one on the other message, as a new share message would.
+            // Each click follows one on the other message, as a new share message would; the
+            // first, untimed, gives the texts of the floors' writes.
             const std::wstring messages[] = {c.message(size, 0), c.message(size, 1)};
-            std::vector<double> clicks;
+            if (timed_click(messages[1]) < 0) return 1;
+            const std::wstring content = without_line_breaks(messages[1]);
+            const std::vector<BoxWrite> floor = floor_writes(content);
+            const std::vector<BoxWrite> writes = writes_of(app, c.button, c.open_and_copy, content);
+            // Each click is timed beside its floors, so that the load of the moment cancels out
+            // of the ratios.
+            std::vector<double> clicks, floors, writes_floors, to_floor, to_writes;
             const std::size_t logged_before = timing_records(log).size();
             for (int i = 0; i < kRepetitions; ++i) {
-                clicks.push_back(timed_click(messages[(kRepetitions - 1 - i) % 2]));
-                if (clicks.back() < 0) return 1;
+                clicks.push_back(timed_click(messages[i % 2]));
+                floors.push_back(write_and_paint(app, floor));
+                writes_floors.push_back(write_and_paint(app, writes));
+                if (clicks.back() < 0 || floors.back() < 0 || writes_floors.back() < 0) return 1;
+                to_floor.push_back(clicks.back() / floors.back());
+                to_writes.push_back(clicks.back() / writes_floors.back());
             }
             const auto records = timing_records(log);
             auto column = [&](Column which) {
@@ -284,24 +285,20 @@ int main() {
                 }
                 return values.empty() ? 0.0 : median(values);
             };
-            // The last message again: the boxes show its texts already.
+            // One message again and again: from the second click on the boxes show its texts.
             std::vector<double> again;
-            for (int i = 0; i < kRepetitions; ++i) {
+            for (int i = 0; i < kRepetitions + 1; ++i) {
                 again.push_back(timed_click(messages[0]));
                 if (again.back() < 0) return 1;
             }
-            const std::wstring content = without_line_breaks(messages[0]);
-            const std::vector<BoxWrite> writes = writes_of(app, c.button, c.open_and_copy, content);
-            const double floor = floor_of(app, content);
-            const double writes_floor = writes_floor_of(app, writes);
-            const double click_ms = median(clicks);
+            again.erase(again.begin());
             const double host = column(clipboard_read) + column(clipboard_write) +
                                 column(box_write) + column(box_read) + column(shell);
             std::printf(
                 "| %s | %zu KB | %.1f | %.1f | %.2f | %.1f | %.2f | %.1f | %.1f | %.1f | %.1f | "
                 "%.1f | %.1f | %.1f |\n",
-                c.reader, size / 1024, click_ms, floor, click_ms / floor, writes_floor,
-                click_ms / writes_floor, median(again), column(clipboard_read),
+                c.reader, size / 1024, median(clicks), median(floors), median(to_floor),
+                median(writes_floors), median(to_writes), median(again), column(clipboard_read),
                 column(clipboard_write), column(box_write), column(box_read), column(conversion),
                 column(click) - host);
             std::fflush(stdout);
