@@ -59,11 +59,4 @@ void prepare_failure_messages();
 // process with exit code -1. No exception may leave a slot or an event handler.
 [[noreturn]] void end_after_exception() noexcept;
 
-// The way out when memory runs out, or any exception escapes, in a click or at start: the error
-// box's texts are made at start, before anything can fail.
-void prepare_failure_messages();
-// For a catch block: shows the error box that suits the exception being handled and ends the
-// process with exit code -1. No exception may leave a slot or an event handler.
-[[noreturn]] void end_after_exception() noexcept;
-
 }  // namespace qp
