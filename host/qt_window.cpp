@@ -26,6 +26,7 @@
 #include <cstring>
 #include <limits>
 
+#include "host/qt_edit_box.h"
 #include "host/qt_menu.h"
 #include "host/qt_text.h"
 #include "host/qt_timing.h"
@@ -268,7 +269,7 @@ QWidget* TableWindow::make_control(std::size_t index) {
             break;
         }
         case ControlKind::edit_box: {
-            auto* edit = new QLineEdit(parent);
+            auto* edit = new EditBox(parent);
             edit->setMaxLength(std::numeric_limits<int>::max());
             edit->setText(caption);
             edit->setCursorPosition(0);

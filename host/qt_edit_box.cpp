@@ -1,0 +1,164 @@
+#include "host/qt_edit_box.h"
+
+#include <QtGui/private/qtextengine_p.h>
+#include <QtWidgets/private/qlineedit_p.h>
+#include <QtWidgets/private/qwidgetlinecontrol_p.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
+#include <algorithm>
+
+namespace qp {
+
+namespace {
+
+// QLineEdit's own margins around the line, in pixels.
+constexpr int kHorizontalMargin = 2;
+constexpr int kVerticalMargin = 1;
+// Characters laid out on each side of those shown, so that the shown ones are shaped in the
+// same context as in the whole text.
+constexpr int kContext = 256;
+
+QLineEditPrivate* private_of(QLineEdit* edit) {
+    return static_cast<QLineEditPrivate*>(QObjectPrivate::get(edit));
+}
+
+}  // namespace
+
+EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textChanged, this, [this] { text_height_ = -1; });
+}
+
+void EditBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) text_height_ = -1;
+    QLineEdit::changeEvent(event);
+}
+
+int EditBox::text_height() {
+    if (text_height_ < 0) text_height_ = fontMetrics().boundingRect(text()).height();
+    return text_height_;
+}
+
+bool EditBox::paints_itself() const {
+    if (text().size() < long_text_ || echoMode() != QLineEdit::Normal || !inputMask().isEmpty() ||
+        isClearButtonEnabled() || !actions().isEmpty() || style()->inherits("QStyleSheetStyle") ||
+        layoutDirection() != Qt::LeftToRight ||
+        (alignment() & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute) != Qt::AlignLeft) {
+        return false;
+    }
+    const QWidgetLineControl* control = private_of(const_cast<EditBox*>(this))->control;
+    const QTextEngine* engine = control->textLayout()->engine();
+    return !control->composeMode() && engine->layoutData && !engine->layoutData->hasBidi;
+}
+
+// QLineEdit's paint, step by step, but for the text: QLineEdit measures the whole text for
+// its height and draws the whole line; here the height is measured once per text and only
+// the part of the line in view is laid out again and drawn.
+void EditBox::paintEvent(QPaintEvent* event) {
+    if (!paints_itself()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    QLineEditPrivate* d = private_of(this);
+    QWidgetLineControl* control = d->control;
+
+    QPainter p(this);
+    QPalette pal = palette();
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
+    QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    r = r.marginsRemoved(textMargins());
+    p.setClipRect(r);
+
+    const QFontMetrics fm = fontMetrics();
+    const int fm_height = std::max(text_height(), fm.height());
+    switch (alignment() & Qt::AlignVertical_Mask) {
+        case Qt::AlignBottom:
+            d->vscroll = r.y() + r.height() - fm_height - kVerticalMargin;
+            break;
+        case Qt::AlignTop:
+            d->vscroll = r.y() + kVerticalMargin;
+            break;
+        default:
+            d->vscroll = r.y() + (r.height() - fm_height + 1) / 2;
+            break;
+    }
+    const QRect line_rect(r.x() + kHorizontalMargin, d->vscroll, r.width() - 2 * kHorizontalMargin,
+                          fm_height);
+
+    // The same scrolling as QLineEdit's, which its mouse and input method handling rely on.
+    const int cix = qRound(control->cursorToX());
+    const int width_used = qRound(control->naturalTextWidth()) + 1;
+    if (width_used <= line_rect.width()) {
+        d->hscroll = 0;
+    } else if (cix - d->hscroll >= line_rect.width()) {
+        d->hscroll = cix - line_rect.width() + 1;
+    } else if (cix - d->hscroll < 0 && d->hscroll < width_used) {
+        d->hscroll = cix;
+    } else if (width_used - d->hscroll < line_rect.width()) {
+        d->hscroll = width_used - line_rect.width() + 1;
+    } else {
+        d->hscroll = std::max(0, d->hscroll);
+    }
+    const QPoint top_left =
+        line_rect.topLeft() - QPoint(d->hscroll, control->ascent() - fm.ascent());
+
+    p.setPen(pal.text().color());
+    const bool selection = control->hasSelectedText();
+    if (selection && (control->palette() != pal ||
+                      control->palette().currentColorGroup() != pal.currentColorGroup())) {
+        control->setPalette(pal);
+    }
+    control->setCursorWidth(style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel));
+
+    // The characters in view, with some context on each side.
+    const QTextLayout* whole = control->textLayout();
+    const QTextLine whole_line = whole->lineAt(0);
+    const QString& shown = whole->text();
+    const int first = whole_line.xToCursor(r.left() - top_left.x());
+    const int last = whole_line.xToCursor(r.right() + 1 - top_left.x());
+    int start = std::max(0, first - kContext);
+    int end = std::min(static_cast<int>(shown.size()), last + kContext);
+    if (start > 0 && shown.at(start).isLowSurrogate()) --start;
+    if (end < shown.size() && shown.at(end).isLowSurrogate()) ++end;
+
+    QTextLayout part(shown.mid(start, end - start), whole->font());
+    part.setTextOption(whole->textOption());
+    part.beginLayout();
+    QTextLine line = part.createLine();
+    part.endLayout();
+    // The line's height is the whole line's, which the selection and the caret take.
+    const QScriptLine& whole_metrics = whole->engine()->lines.at(0);
+    QScriptLine& metrics = part.engine()->lines[0];
+    metrics.ascent = whole_metrics.ascent;
+    metrics.descent = whole_metrics.descent;
+    metrics.leading = whole_metrics.leading;
+    metrics.leadingIncluded = whole_metrics.leadingIncluded;
+
+    // Placed so that the first character in view falls where it falls in the whole line.
+    const QPointF offset(top_left.x() + whole_line.cursorToX(first) - line.cursorToX(first - start),
+                         top_left.y());
+    QList<QTextLayout::FormatRange> selections;
+    if (selection) {
+        QTextLayout::FormatRange range;
+        range.start = std::clamp(control->selectionStart() - start, 0, end - start);
+        range.length = std::clamp(control->selectionEnd() - start, 0, end - start) - range.start;
+        range.format.setBackground(control->palette().brush(QPalette::Highlight));
+        range.format.setForeground(control->palette().brush(QPalette::HighlightedText));
+        selections.append(range);
+    }
+    part.draw(&p, offset, selections, r);
+
+    // The caret as QLineEdit draws it, which finds it in the whole line without walking it.
+    if (d->cursorVisible && !control->isReadOnly()) {
+        control->draw(&p, top_left, r, QWidgetLineControl::DrawCursor);
+    }
+}
+
+}  // namespace qp
