@@ -123,8 +123,9 @@ void EditBox::paintEvent(QPaintEvent* event) {
     const QString& shown = whole->text();
     const int first = whole_line.xToCursor(r.left() - top_left.x());
     const int last = whole_line.xToCursor(r.right() + 1 - top_left.x());
-    int start = std::max(0, first - kContext);
-    int end = std::min(static_cast<int>(shown.size()), last + kContext);
+    const int caret = control->cursor();
+    int start = std::max(0, std::min(first, caret) - kContext);
+    int end = std::min(static_cast<int>(shown.size()), std::max(last, caret) + kContext);
     if (start > 0 && shown.at(start).isLowSurrogate()) --start;
     if (end < shown.size() && shown.at(end).isLowSurrogate()) ++end;
 
@@ -141,8 +142,10 @@ void EditBox::paintEvent(QPaintEvent* event) {
     metrics.leading = whole_metrics.leading;
     metrics.leadingIncluded = whole_metrics.leadingIncluded;
 
-    // Placed so that the first character in view falls where it falls in the whole line.
-    const QPointF offset(top_left.x() + whole_line.cursorToX(first) - line.cursorToX(first - start),
+    // Placed so that the character at the caret falls where the caret is drawn. (Far into a
+    // line of megabytes the whole line's own places drift from its glyphs; QLineEdit then
+    // draws the glyphs away from the caret, this box keeps them where the caret says.)
+    const QPointF offset(top_left.x() + whole_line.cursorToX(caret) - line.cursorToX(caret - start),
                          top_left.y());
     QList<QTextLayout::FormatRange> selections;
     if (selection) {
