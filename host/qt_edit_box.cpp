@@ -23,6 +23,10 @@ constexpr int kVerticalMargin = 1;
 // Characters laid out on each side of those shown, so that the shown ones are shaped in the
 // same context as in the whole text.
 constexpr int kContext = 256;
+// At most as many characters in view on either side of the caret. Where a line of megabytes
+// runs past the pixels that Qt can count (about 33 million), its places of characters stop
+// growing and would put millions of them in view.
+constexpr int kReach = 8192;
 
 QLineEditPrivate* private_of(QLineEdit* edit) {
     return static_cast<QLineEditPrivate*>(QObjectPrivate::get(edit));
@@ -123,9 +127,11 @@ void EditBox::paintEvent(QPaintEvent* event) {
     const QString& shown = whole->text();
     const int first = whole_line.xToCursor(r.left() - top_left.x());
     const int last = whole_line.xToCursor(r.right() + 1 - top_left.x());
+    // The caret is always in view; beyond the reach of the box's width from it nothing is.
     const int caret = control->cursor();
-    int start = std::max(0, std::min(first, caret) - kContext);
-    int end = std::min(static_cast<int>(shown.size()), std::max(last, caret) + kContext);
+    int start = std::max(0, std::max(std::min(first, caret), caret - kReach) - kContext);
+    int end = std::min(static_cast<int>(shown.size()),
+                       std::min(std::max(last, caret), caret + kReach) + kContext);
     if (start > 0 && shown.at(start).isLowSurrogate()) --start;
     if (end < shown.size() && shown.at(end).isLowSurrogate()) ++end;
 
