@@ -13,6 +13,8 @@
 #include <QTextLayout>
 #include <algorithm>
 
+#include "host/qt_ink_height.h"
+
 namespace qp {
 
 namespace {
@@ -44,7 +46,7 @@ void EditBox::changeEvent(QEvent* event) {
 }
 
 int EditBox::text_height() {
-    if (text_height_ < 0) text_height_ = fontMetrics().boundingRect(text()).height();
+    if (text_height_ < 0) text_height_ = ink_height(text(), font());
     return text_height_;
 }
 
