@@ -29,6 +29,13 @@ bool measured_alone(char32_t c) {
             break;
     }
     if (c == u'\t' || c == QChar::ObjectReplacementCharacter) return false;
+    // Letters that shaping joins into one glyph: conjoining jamo into syllables, pairs of
+    // regional indicators into flags, emoji with a skin tone.
+    if ((c >= 0x1100 && c <= 0x11ff) || (c >= 0xa960 && c <= 0xa97f) ||
+        (c >= 0xd7b0 && c <= 0xd7ff) || (c >= 0x1f1e6 && c <= 0x1f1ff) ||
+        (c >= 0x1f3fb && c <= 0x1f3ff)) {
+        return false;
+    }
     switch (QChar::script(c)) {
         case QChar::Script_Common:
         case QChar::Script_Latin:

@@ -89,6 +89,9 @@ class InkHeightTest : public QObject {
             {"Thai", QStringLiteral("สวัสดี")},
             {"zero width joiner", QStringLiteral("👨\u200d👩")},
             {"tab", QStringLiteral("a\tb")},
+            {"conjoining jamo", QStringLiteral("\u1100\u1161\u11a8")},
+            {"flag", QStringLiteral("🇨🇳")},
+            {"skin tone", QStringLiteral("👍🏽")},
             {"lone surrogate", QString(QChar(0xd800)) + u'a'},
         };
         for (const auto& [name, text] : shaped) QTest::newRow(name) << text << false;
