@@ -15,7 +15,8 @@ namespace qp {
 namespace {
 
 constexpr const char* kTextCodePage = "CP936";
-constexpr const char* kUtf8 = "UTF-8";
+// One unit a character of the basic plane, low byte first, as the table is asked with.
+constexpr const char* kUtf16 = "UTF-16LE";
 
 constexpr unsigned kFirstLead = 0x81;
 constexpr unsigned kLeads = 0xFE - kFirstLead + 1;
@@ -37,35 +38,11 @@ std::string convert_one(iconv_t descriptor, std::string_view character) {
     return std::string(out, static_cast<std::size_t>(next - out));
 }
 
-// The one UTF-16 unit that a UTF-8 character of the basic plane is; 0 for anything else.
-char16_t utf16_unit(std::string_view utf8) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
-    switch (utf8.size()) {
-        case 1:
-            return byte(0) < 0x80 ? byte(0) : 0;
-        case 2:
-            return static_cast<char16_t>(((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F));
-        case 3:
-            return static_cast<char16_t>(((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) |
-                                         (byte(2) & 0x3F));
-        default:
-            return 0;
-    }
-}
-
-std::string utf8_of(char16_t unit) {
-    std::string utf8;
-    if (unit < 0x80) {
-        utf8 += static_cast<char>(unit);
-    } else if (unit < 0x800) {
-        utf8 += static_cast<char>(0xC0 | (unit >> 6));
-        utf8 += static_cast<char>(0x80 | (unit & 0x3F));
-    } else {
-        utf8 += static_cast<char>(0xE0 | (unit >> 12));
-        utf8 += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
-        utf8 += static_cast<char>(0x80 | (unit & 0x3F));
-    }
-    return utf8;
+// The one UTF-16 unit that iconv gave for a character of the basic plane; 0 for anything else.
+char16_t utf16_unit(std::string_view utf16) {
+    if (utf16.size() != 2) return 0;
+    return static_cast<char16_t>(static_cast<unsigned char>(utf16[0]) |
+                                 static_cast<unsigned char>(utf16[1]) << 8);
 }
 
 // glibc's table of code page 936, asked once character by character and kept, with the rule's
@@ -74,8 +51,8 @@ std::string utf8_of(char16_t unit) {
 class CodePage936 {
   public:
     CodePage936() {
-        const iconv_t to_unicode = iconv_open(kUtf8, kTextCodePage);
-        const iconv_t from_unicode = iconv_open(kTextCodePage, kUtf8);
+        const iconv_t to_unicode = iconv_open(kUtf16, kTextCodePage);
+        const iconv_t from_unicode = iconv_open(kTextCodePage, kUtf16);
         ok_ = to_unicode != reinterpret_cast<iconv_t>(-1) &&
               from_unicode != reinterpret_cast<iconv_t>(-1);
         if (ok_) {
@@ -100,8 +77,8 @@ class CodePage936 {
             code_page_.assign(0x10000, '?');
             for (unsigned unit = 1; unit < code_page_.size(); ++unit) {
                 if (is_surrogate(static_cast<char16_t>(unit))) continue;
-                const std::string bytes =
-                    convert_one(from_unicode, utf8_of(static_cast<char16_t>(unit)));
+                const char units[] = {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+                const std::string bytes = convert_one(from_unicode, std::string_view(units, 2));
                 if (bytes.size() == 1) {
                     code_page_[unit] = static_cast<unsigned char>(bytes[0]);
                 } else if (bytes.size() == 2) {
