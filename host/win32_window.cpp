@@ -97,13 +97,17 @@ HFONT font_of_control(WindowData& data, std::size_t index) {
 
 // Display scale ----------------------------------------------------------------------------
 
+// A function of user32 that older Windows lacks: null there, so that the program still starts.
+template <typename Function>
+Function user32_function(const char* name) {
+    return reinterpret_cast<Function>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
+}
+
 // The DPI that the window is shown at; Windows before 10 has no GetDpiForWindow, and there the
 // screen's DPI is the one of every window.
 int window_dpi(HWND window) {
-    using GetDpiForWindowCall = UINT(WINAPI*)(HWND);
-    static const auto get_dpi_for_window =
-        reinterpret_cast<GetDpiForWindowCall>(reinterpret_cast<void*>(
-            GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    static const auto get_dpi_for_window = user32_function<UINT(WINAPI*)(HWND)>("GetDpiForWindow");
     int dpi = get_dpi_for_window ? static_cast<int>(get_dpi_for_window(window)) : 0;
     if (dpi <= 0) {
         const HDC screen = GetDC(nullptr);
@@ -139,10 +143,8 @@ void rescale(HWND window, WindowData& data, int dpi, const RECT& suggested) {
 // A system metric at a DPI; Windows before 10 has no GetSystemMetricsForDpi, and there every
 // window is at the screen's DPI, which GetSystemMetrics has.
 int metric_at_dpi(int metric, int dpi) {
-    using GetSystemMetricsForDpiCall = int(WINAPI*)(int, UINT);
     static const auto get_system_metrics_for_dpi =
-        reinterpret_cast<GetSystemMetricsForDpiCall>(reinterpret_cast<void*>(
-            GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetSystemMetricsForDpi")));
+        user32_function<int(WINAPI*)(int, UINT)>("GetSystemMetricsForDpi");
     const int value =
         get_system_metrics_for_dpi ? get_system_metrics_for_dpi(metric, static_cast<UINT>(dpi)) : 0;
     return value > 0 ? value : GetSystemMetrics(metric);
