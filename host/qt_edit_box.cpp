@@ -34,29 +34,85 @@ QLineEditPrivate* private_of(QLineEdit* edit) {
     return static_cast<QLineEditPrivate*>(QObjectPrivate::get(edit));
 }
 
+// The characters as QLineEdit shows them: control characters and separators as spaces.
+QString as_shown(QStringView text) {
+    QString display = text.toString();
+    for (QChar& c : display) {
+        if ((c.unicode() < 0x20 && c != u'\t') || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator || c == QChar::ObjectReplacementCharacter) {
+            c = u' ';
+        }
+    }
+    return display;
+}
+
 }  // namespace
 
 EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {
-    connect(this, &QLineEdit::textChanged, this, [this] { text_height_ = -1; });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        text_height_ = -1;
+        heights_.reset();
+    });
+}
+
+void EditBox::set_text(const QString& text) {
+    QWidgetLineControl* control = private_of(this)->control;
+    const bool hold_back = text.size() >= long_text_ && text.size() <= maxLength() &&
+                           draws_long_text() && heights_measured_by_characters(text);
+    // With nothing to show, QLineEdit takes the text without laying it out.
+    if (hold_back && !held_back_) control->setEchoMode(QLineEdit::NoEcho);
+    setText(text);
+    held_back_ = hold_back;
+    if (!hold_back) control->setEchoMode(QLineEdit::Normal);
+}
+
+void EditBox::lay_out() {
+    if (!held_back_) return;
+    held_back_ = false;
+    private_of(this)->control->setEchoMode(QLineEdit::Normal);
+}
+
+bool EditBox::event(QEvent* event) {
+    switch (event->type()) {
+        // The user reaches into the box: QLineEdit's own handling needs the laid out text.
+        case QEvent::FocusIn:
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::InputMethod:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::Drop:
+            lay_out();
+            break;
+        default:
+            break;
+    }
+    return QLineEdit::event(event);
 }
 
 void EditBox::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange) text_height_ = -1;
+    if (event->type() == QEvent::FontChange) {
+        text_height_ = -1;
+        heights_.reset();
+    }
     QLineEdit::changeEvent(event);
 }
 
 int EditBox::text_height() {
-    if (text_height_ < 0) text_height_ = ink_height(text(), font());
+    if (text_height_ < 0) text_height_ = heights_ ? heights_->ink : ink_height(text(), font());
     return text_height_;
 }
 
+bool EditBox::draws_long_text() const {
+    return (held_back_ || echoMode() == QLineEdit::Normal) && inputMask().isEmpty() &&
+           !isClearButtonEnabled() && actions().isEmpty() &&
+           !style()->inherits("QStyleSheetStyle") && layoutDirection() == Qt::LeftToRight &&
+           (alignment() & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute) == Qt::AlignLeft;
+}
+
 bool EditBox::paints_itself() const {
-    if (text().size() < long_text_ || echoMode() != QLineEdit::Normal || !inputMask().isEmpty() ||
-        isClearButtonEnabled() || !actions().isEmpty() || style()->inherits("QStyleSheetStyle") ||
-        layoutDirection() != Qt::LeftToRight ||
-        (alignment() & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute) != Qt::AlignLeft) {
-        return false;
-    }
+    if (text().size() < long_text_ || !draws_long_text()) return false;
     const QWidgetLineControl* control = private_of(const_cast<EditBox*>(this))->control;
     const QTextEngine* engine = control->textLayout()->engine();
     return !control->composeMode() && engine->layoutData && !engine->layoutData->hasBidi;
@@ -66,6 +122,23 @@ bool EditBox::paints_itself() const {
 // its height and draws the whole line; here the height is measured once per text and only
 // the part of the line in view is laid out again and drawn.
 void EditBox::paintEvent(QPaintEvent* event) {
+    // A held-back text is drawn as it stands only at the start, without focus or a selection.
+    if (held_back_ && !heights_) heights_ = line_heights_by_characters(text(), font());
+    if (held_back_ && (hasFocus() || cursorPosition() != 0 || hasSelectedText() ||
+                       text().size() < long_text_ || !draws_long_text() || !heights_)) {
+        lay_out();
+    }
+    if (held_back_) {
+        QPainter p(this);
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
+        QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+        r = r.marginsRemoved(textMargins());
+        p.setClipRect(r);
+        paint_held_back(p, r);
+        return;
+    }
     if (!paints_itself()) {
         QLineEdit::paintEvent(event);
         return;
@@ -169,6 +242,52 @@ void EditBox::paintEvent(QPaintEvent* event) {
     // The caret as QLineEdit draws it, which finds it in the whole line without walking it.
     if (d->cursorVisible && !control->isReadOnly()) {
         control->draw(&p, top_left, r, QWidgetLineControl::DrawCursor);
+    }
+}
+
+void EditBox::paint_held_back(QPainter& p, const QRect& r) {
+    QLineEditPrivate* d = private_of(this);
+    const QWidgetLineControl* control = d->control;
+    const LineHeights& heights = *heights_;
+
+    const QFontMetrics fm = fontMetrics();
+    const int fm_height = std::max(heights.ink, fm.height());
+    switch (alignment() & Qt::AlignVertical_Mask) {
+        case Qt::AlignBottom:
+            d->vscroll = r.y() + r.height() - fm_height - kVerticalMargin;
+            break;
+        case Qt::AlignTop:
+            d->vscroll = r.y() + kVerticalMargin;
+            break;
+        default:
+            d->vscroll = r.y() + (r.height() - fm_height + 1) / 2;
+            break;
+    }
+    // The caret at the start: QLineEdit scrolls to the start of the line.
+    d->hscroll = 0;
+    const QPoint top_left(r.x() + kHorizontalMargin,
+                          d->vscroll - (qRound(heights.ascent) - fm.ascent()));
+    p.setPen(palette().text().color());
+
+    // The start of the text, as far as it runs past the box and the shaping context beyond.
+    const QString& text = this->text();
+    const QTextLayout* held = control->textLayout();
+    for (int shown_part = 512;; shown_part *= 4) {
+        int end = std::min(static_cast<int>(text.size()), shown_part + kContext);
+        if (end < text.size() && text.at(end).isLowSurrogate()) ++end;
+        QTextLayout part(as_shown(QStringView(text).first(end)), held->font());
+        part.setTextOption(held->textOption());
+        part.beginLayout();
+        QTextLine line = part.createLine();
+        part.endLayout();
+        if (end < text.size() && line.cursorToX(std::min(shown_part, end)) <= r.width()) continue;
+        // The line's height is the whole text's, which QLineEdit's layout would give it.
+        QScriptLine& metrics = part.engine()->lines[0];
+        metrics.ascent = QFixed::fromReal(heights.ascent);
+        metrics.descent = QFixed::fromReal(heights.descent);
+        metrics.leading = QFixed::fromReal(heights.leading);
+        part.draw(&p, top_left, {}, r);
+        return;
     }
 }
 

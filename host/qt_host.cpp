@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "host/qt_edit_box.h"
 #include "host/qt_settings.h"
 #include "host/qt_text.h"
 #include "host/qt_timing.h"
@@ -208,8 +209,8 @@ void QtHost::write_text(const Target& control, const AnsiText& text) {
     const QString characters = to_qt_text(text);
     switch (control.layout.kind) {
         case ControlKind::edit_box: {
-            auto* edit = static_cast<QLineEdit*>(widget);
-            edit->setText(characters);
+            auto* edit = static_cast<EditBox*>(widget);
+            edit->set_text(characters);
             // Shows the start of a text longer than the box, as a Windows edit box does.
             edit->setCursorPosition(0);
             break;

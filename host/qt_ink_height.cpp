@@ -115,22 +115,55 @@ class Glyphs {
 
 }  // namespace
 
-std::optional<int> ink_height_by_characters(const QString& text, const QFont& font) {
+bool heights_measured_by_characters(const QString& text) {
+    return !text.isEmpty() &&
+           all_measured_alone(reinterpret_cast<const char16_t*>(text.utf16()), text.size());
+}
+
+std::optional<LineHeights> line_heights_by_characters(const QString& text, const QFont& font) {
     const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
     const qsizetype size = text.size();
     if (size == 0 || !all_measured_alone(units, size)) return std::nullopt;
 
-    // The text in the same items (runs of one script) as QFontMetrics splits it into.
+    // The text in the same items (runs of one script) as QFontMetrics and QTextLayout split it
+    // into.
     QStackTextEngine engine(text, font);
     engine.itemize();
     const QScriptItemArray& items = engine.layoutData->items;
     std::unordered_map<QFontEngine*, Glyphs> glyphs_of;
     QFixed height = 0;
+    LineHeights line;
+    QFixed ascent;
+    QFixed descent;
+    // The greatest of the items' ascents with their leadings; each item takes the greatest
+    // ascent, descent and leading of the fonts its glyphs come from.
+    QFixed tallest_leading_line;
+    QFixed item_ascent;
+    QFixed item_descent;
+    QFixed item_leading;
+    const auto take_font = [&](const QFontEngine* font_engine) {
+        item_ascent = qMax(item_ascent, font_engine->ascent());
+        item_descent = qMax(item_descent, font_engine->descent());
+        item_leading = qMax(item_leading, font_engine->leading());
+    };
     for (qsizetype i = 0; i < items.size(); ++i) {
         const QScriptItem& item = items.at(i);
         if (item.analysis.flags != QScriptAnalysis::None) return std::nullopt;
         QFontEngine* const font_engine = engine.fontEngine(item);
         Glyphs& glyphs = glyphs_of.try_emplace(font_engine, font_engine).first->second;
+        item_ascent = item_descent = item_leading = 0;
+        take_font(font_engine);
+        // The fallback fonts that the item's characters, as the layout shows them, come from.
+        std::vector<bool> fallback_taken;
+        const auto take_fallback = [&](const Glyph& g) {
+            const auto fallback = static_cast<std::size_t>(g.glyph >> 24);
+            if (fallback == 0 || font_engine->type() != QFontEngine::Multi) return;
+            if (fallback_taken.size() <= fallback) fallback_taken.resize(fallback + 1);
+            if (fallback_taken[fallback]) return;
+            fallback_taken[fallback] = true;
+            take_font(
+                static_cast<QFontEngineMulti*>(font_engine)->engine(static_cast<int>(fallback)));
+        };
 
         // The boxes of the item's runs of one font joined as the font with fallbacks joins
         // them: not quite their union, since the height kept is measured from the new top.
@@ -147,6 +180,8 @@ std::optional<int> ink_height_by_characters(const QString& text, const QFont& fo
             char32_t c = units[k];
             if (QChar::isHighSurrogate(c) && k + 1 < end) c = QChar::surrogateToUcs4(c, units[++k]);
             const Glyph& g = glyphs.of(c);
+            // QLineEdit shows control characters as spaces.
+            take_fallback(c < 0x20 ? glyphs.of(u' ') : g);
             const int glyph_font = static_cast<int>(g.glyph >> 24);
             if (glyph_font != run_font) {
                 if (highest) join(glyphs.run_box(highest->glyph, deepest->glyph));
@@ -160,8 +195,22 @@ std::optional<int> ink_height_by_characters(const QString& text, const QFont& fo
         join(glyphs.run_box(highest->glyph, deepest->glyph));
         // Items are joined by the tallest of them, wherever it stands.
         height = qMax(height, box.height);
+        ascent = qMax(ascent, item_ascent);
+        descent = qMax(descent, item_descent);
+        tallest_leading_line = qMax(tallest_leading_line, item_ascent + item_leading);
     }
-    return height.round().toInt();
+    line.ink = height.round().toInt();
+    line.ascent = ascent.toReal();
+    line.descent = descent.toReal();
+    line.leading = (tallest_leading_line - ascent).toReal();
+    return line;
+}
+
+std::optional<int> ink_height_by_characters(const QString& text, const QFont& font) {
+    if (const std::optional<LineHeights> line = line_heights_by_characters(text, font)) {
+        return line->ink;
+    }
+    return std::nullopt;
 }
 
 int ink_height(const QString& text, const QFont& font) {

@@ -16,4 +16,21 @@ int ink_height(const QString& text, const QFont& font);
 // (combining marks, joiners, scripts that shape their letters into one another, tabs).
 std::optional<int> ink_height_by_characters(const QString& text, const QFont& font);
 
+// What a one-line layout of a whole text measures of its height: its ink, as above, and the
+// line's ascent, descent and leading, which are those of the tallest fonts its glyphs come from.
+// (In pixels, as the layout's fixed-point numbers give them.)
+struct LineHeights {
+    int ink = 0;
+    qreal ascent = 0;
+    qreal descent = 0;
+    qreal leading = 0;
+};
+
+// Whether a text's heights can be measured by characters (a quick look at its characters).
+bool heights_measured_by_characters(const QString& text);
+
+// Those measures by characters, for the text that QLineEdit lays out (control characters shown
+// as spaces), or nothing where the ink cannot be measured so.
+std::optional<LineHeights> line_heights_by_characters(const QString& text, const QFont& font);
+
 }  // namespace qp

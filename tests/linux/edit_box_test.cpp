@@ -7,6 +7,8 @@
 #include <climits>
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 #include "host/qt_edit_box.h"
 #include "host/qt_window.h"
 
@@ -136,6 +138,95 @@ class EditBoxTest : public QObject {
 
         box_->clearFocus();
         expect_same_pixels("a selection, no focus", true);
+    }
+
+    // A long text that set_text writes is not laid out until the user reaches into the box;
+    // meanwhile the box shows it as QLineEdit would: its start, no caret.
+    void holds_back_a_long_text_data() {
+        QTest::addColumn<QString>("text");
+        const int just_above = EditBox::kLongText + 1000;
+        QTest::newRow("share message") << share_message(just_above);
+        // The line is placed by the tallest glyph's ink and font, wherever they are (the
+        // S with dots above and below reaches higher and lower than the font's height).
+        QTest::newRow("a taller glyph and another font at the end")
+            << share_message(just_above) + QStringLiteral("ℊṨ");
+        QTest::newRow("kerned Latin, ligatures, outside the basic plane")
+            << repeated(QStringLiteral("AVAWATToVaWaYo fi ffl 𝐀𝐁 "), just_above);
+    }
+    void holds_back_a_long_text() {
+        QFETCH(QString, text);
+        box_->setText(QStringLiteral("an earlier text"));
+        box_->set_text(text);
+        box_->setCursorPosition(0);
+        const QImage held_back = box_->grab().toImage();
+        QCOMPARE(box_->displayText(), QString());  // nothing laid out, even by the paint
+        QCOMPARE(box_->text(), text);
+
+        // The same text laid out by QLineEdit and painted by it.
+        box_->set_long_text(INT_MAX);
+        box_->set_text(text);
+        box_->setCursorPosition(0);
+        QCOMPARE(box_->displayText().size(), text.size());
+        QCOMPARE(box_->echoMode(), QLineEdit::Normal);
+        QVERIFY(held_back == box_->grab().toImage());
+    }
+
+    // Whatever the user does to the box, QLineEdit's own handling finds the text laid out.
+    void lays_out_when_the_user_reaches_in_data() {
+        QTest::addColumn<std::function<void(EditBox*)>>("reach");
+        QTest::addColumn<QString>("expected_start");
+        const QString start = share_message(EditBox::kLongText).left(5);
+        QTest::newRow("a click") << std::function<void(EditBox*)>([](EditBox* box) {
+            QTest::mouseClick(box, Qt::LeftButton, {}, {4, 10});
+        }) << start;
+        QTest::newRow("focus by Tab, which selects all")
+            << std::function<void(EditBox*)>([](EditBox* box) {
+                   box->setFocus(Qt::TabFocusReason);
+                   QVERIFY(box->hasSelectedText());
+               })
+            << start;
+        QTest::newRow("typing") << std::function<void(EditBox*)>([](EditBox* box) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_X);
+        }) << u"x"_s + start.left(4);
+        QTest::newRow("an input method") << std::function<void(EditBox*)>([](EditBox* box) {
+            box->setFocus();
+            QInputMethodEvent commit;
+            commit.setCommitString(QStringLiteral("码"));
+            QApplication::sendEvent(box, &commit);
+        }) << u"码"_s + start.left(4);
+        QTest::newRow("the caret moved by the program")
+            << std::function<void(EditBox*)>([](EditBox* box) {
+                   box->setCursorPosition(100);
+                   box->grab();
+               })
+            << start;
+    }
+    void lays_out_when_the_user_reaches_in() {
+        QFETCH(std::function<void(EditBox*)>, reach);
+        QFETCH(QString, expected_start);
+        const QString text = share_message(EditBox::kLongText + 1000);
+        box_->set_text(text);
+        box_->setCursorPosition(0);
+        box_->grab();
+        QCOMPARE(box_->displayText(), QString());
+        reach(box_);
+        QCOMPARE(box_->echoMode(), QLineEdit::Normal);
+        QCOMPARE(box_->text().left(5), expected_start);
+        QCOMPARE(box_->displayText().size(), box_->text().size());
+        expect_same_pixels("after the user reached in", true);
+    }
+
+    // Texts that QLineEdit lays out at once: short ones, and those whose height cannot be
+    // measured by characters.
+    void lays_out_other_texts_at_once() {
+        for (const QString& text : {share_message(EditBox::kLongText - 100),
+                                    share_message(EditBox::kLongText) + u"e\u0301"_s,
+                                    share_message(EditBox::kLongText) + QStringLiteral("مرحبا")}) {
+            box_->set_text(text);
+            QCOMPARE(box_->displayText().size(), text.size());
+            QCOMPARE(box_->echoMode(), QLineEdit::Normal);
+        }
     }
 
     // The text the box holds, and what is selected, are QLineEdit's own.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QTest>
+#include <QTextLayout>
 #include <algorithm>
 #include <optional>
 
@@ -47,6 +48,28 @@ int tallest_character(const QString& text, const QFont& font) {
         height = std::max(height, metrics.boundingRect(QString::fromUcs4(&c, 1)).height());
     }
     return height;
+}
+
+// The ascent, descent and leading of the one line QLineEdit lays a text out in, which shows
+// control characters as spaces.
+QString line_of(const QString& text, const QFont& font) {
+    QString shown = text;
+    for (QChar& c : shown) {
+        if (c.unicode() < 0x20 && c != u'\t') c = u' ';
+    }
+    QTextLayout layout(shown, font);
+    QTextOption option;
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return u"%1 %2 %3"_qs.arg(line.ascent()).arg(line.descent()).arg(line.leading());
+}
+QString line_by_characters(const QString& text, const QFont& font) {
+    const std::optional<LineHeights> line = line_heights_by_characters(text, font);
+    return line ? u"%1 %2 %3"_qs.arg(line->ascent).arg(line->descent).arg(line->leading)
+                : QString();
 }
 
 }  // namespace
@@ -104,6 +127,8 @@ class InkHeightTest : public QObject {
             QCOMPARE(height.has_value(), by_characters);
             if (height) QCOMPARE(*height, whole_text(text, font));
             QCOMPARE(ink_height(text, font), whole_text(text, font));
+            QCOMPARE(heights_measured_by_characters(text), by_characters);
+            if (by_characters) QCOMPARE(line_by_characters(text, font), line_of(text, font));
         }
     }
 
@@ -135,7 +160,8 @@ class InkHeightTest : public QObject {
                         texts << character + other << other + character;
                     for (const QString& text : texts) {
                         const std::optional<int> height = ink_height_by_characters(text, font);
-                        if (height && *height != whole_text(text, font)) {
+                        if (height && (*height != whole_text(text, font) ||
+                                       line_by_characters(text, font) != line_of(text, font))) {
                             QFAIL(qPrintable(
                                 u"U+%1 in \"%2\""_qs.arg(uint(c), 4, 16, QLatin1Char('0'))
                                     .arg(text)));
