@@ -57,13 +57,17 @@ EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {
 
 void EditBox::set_text(const QString& text) {
     QWidgetLineControl* control = private_of(this)->control;
-    const bool hold_back = text.size() >= long_text_ && text.size() <= maxLength() &&
-                           draws_long_text() && heights_measured_by_characters(text);
+    std::optional<LineHeights> heights;
+    if (text.size() >= long_text_ && text.size() <= maxLength() && draws_long_text()) {
+        heights = line_heights_by_characters(text, font());
+    }
+    const bool hold_back = heights.has_value();
     // With nothing to show, QLineEdit takes the text without laying it out.
     if (hold_back && !held_back_) control->setEchoMode(QLineEdit::NoEcho);
     setText(text);
     held_back_ = hold_back;
     if (!hold_back) control->setEchoMode(QLineEdit::Normal);
+    heights_ = heights;
 }
 
 void EditBox::lay_out() {
@@ -100,7 +104,7 @@ void EditBox::changeEvent(QEvent* event) {
 }
 
 int EditBox::text_height() {
-    if (text_height_ < 0) text_height_ = heights_ ? heights_->ink : ink_height(text(), font());
+    if (text_height_ < 0) text_height_ = heights_ ? heights_->height : ink_height(text(), font());
     return text_height_;
 }
 
@@ -251,7 +255,7 @@ void EditBox::paint_held_back(QPainter& p, const QRect& r) {
     const LineHeights& heights = *heights_;
 
     const QFontMetrics fm = fontMetrics();
-    const int fm_height = std::max(heights.ink, fm.height());
+    const int fm_height = heights.height;
     switch (alignment() & Qt::AlignVertical_Mask) {
         case Qt::AlignBottom:
             d->vscroll = r.y() + r.height() - fm_height - kVerticalMargin;

@@ -1,11 +1,15 @@
 #include "host/qt_ink_height.h"
 
+#include <QtGui/private/qfont_p.h>
 #include <QtGui/private/qfontengine_p.h>
 #include <QtGui/private/qtextengine_p.h>
 
 #include <QFontMetrics>
+#include <algorithm>
+#include <array>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -50,18 +54,40 @@ bool measured_alone(char32_t c) {
     }
 }
 
-bool all_measured_alone(const char16_t* units, qsizetype size) {
+// The distinct characters of a text, and the scripts among them, or nothing where one of them
+// is not measured alone.
+struct Distinct {
+    std::vector<char32_t> characters;
+    std::vector<QChar::Script> scripts;
+};
+
+std::optional<Distinct> distinct_characters(const QString& text) {
+    const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype size = text.size();
+    Distinct distinct;
     std::vector<bool> seen(0x10000);
+    std::unordered_set<char32_t> seen_beyond;
+    std::vector<bool> script_seen(QChar::ScriptCount);
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t unit = units[i];
+        char32_t c = unit;
         if (QChar::isHighSurrogate(unit) && i + 1 < size && QChar::isLowSurrogate(units[i + 1])) {
-            if (!measured_alone(QChar::surrogateToUcs4(unit, units[++i]))) return false;
-        } else if (!seen[unit]) {
+            c = QChar::surrogateToUcs4(unit, units[++i]);
+            if (!seen_beyond.insert(c).second) continue;
+        } else if (seen[unit]) {
+            continue;
+        } else {
             seen[unit] = true;
-            if (!measured_alone(unit)) return false;
+        }
+        if (!measured_alone(c)) return std::nullopt;
+        distinct.characters.push_back(c);
+        const QChar::Script script = QChar::script(c);
+        if (!script_seen[script]) {
+            script_seen[script] = true;
+            distinct.scripts.push_back(script);
         }
     }
-    return true;
+    return distinct;
 }
 
 struct Glyph {
@@ -115,15 +141,19 @@ class Glyphs {
 
 }  // namespace
 
-bool heights_measured_by_characters(const QString& text) {
-    return !text.isEmpty() &&
-           all_measured_alone(reinterpret_cast<const char16_t*>(text.utf16()), text.size());
-}
+namespace {
 
-std::optional<LineHeights> line_heights_by_characters(const QString& text, const QFont& font) {
+// The heights of a line laid out in items, as the whole text's layout measures them.
+struct ItemHeights {
+    int ink = 0;
+    QFixed ascent;
+    QFixed descent;
+    QFixed leading;
+};
+
+ItemHeights measure_items(const QString& text, const QFont& font) {
     const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
     const qsizetype size = text.size();
-    if (size == 0 || !all_measured_alone(units, size)) return std::nullopt;
 
     // The text in the same items (runs of one script) as QFontMetrics and QTextLayout split it
     // into.
@@ -132,9 +162,7 @@ std::optional<LineHeights> line_heights_by_characters(const QString& text, const
     const QScriptItemArray& items = engine.layoutData->items;
     std::unordered_map<QFontEngine*, Glyphs> glyphs_of;
     QFixed height = 0;
-    LineHeights line;
-    QFixed ascent;
-    QFixed descent;
+    ItemHeights line;
     // The greatest of the items' ascents with their leadings; each item takes the greatest
     // ascent, descent and leading of the fonts its glyphs come from.
     QFixed tallest_leading_line;
@@ -148,7 +176,6 @@ std::optional<LineHeights> line_heights_by_characters(const QString& text, const
     };
     for (qsizetype i = 0; i < items.size(); ++i) {
         const QScriptItem& item = items.at(i);
-        if (item.analysis.flags != QScriptAnalysis::None) return std::nullopt;
         QFontEngine* const font_engine = engine.fontEngine(item);
         Glyphs& glyphs = glyphs_of.try_emplace(font_engine, font_engine).first->second;
         item_ascent = item_descent = item_leading = 0;
@@ -195,22 +222,78 @@ std::optional<LineHeights> line_heights_by_characters(const QString& text, const
         join(glyphs.run_box(highest->glyph, deepest->glyph));
         // Items are joined by the tallest of them, wherever it stands.
         height = qMax(height, box.height);
-        ascent = qMax(ascent, item_ascent);
-        descent = qMax(descent, item_descent);
+        line.ascent = qMax(line.ascent, item_ascent);
+        line.descent = qMax(line.descent, item_descent);
         tallest_leading_line = qMax(tallest_leading_line, item_ascent + item_leading);
     }
     line.ink = height.round().toInt();
-    line.ascent = ascent.toReal();
-    line.descent = descent.toReal();
-    line.leading = (tallest_leading_line - ascent).toReal();
+    line.leading = tallest_leading_line - line.ascent;
     return line;
 }
 
-std::optional<int> ink_height_by_characters(const QString& text, const QFont& font) {
-    if (const std::optional<LineHeights> line = line_heights_by_characters(text, font)) {
-        return line->ink;
+// The heights from the fonts alone, without the text's items, where that tells them exactly:
+// each distinct character is looked up in the font of each script of the text, since an item
+// takes the script of its letters. When every font a glyph may come from has the same ascent,
+// descent and leading, the line has them; and when no such glyph nor font reaches beyond the
+// font's height, no item's ink does.
+std::optional<LineHeights> measure_fonts(const Distinct& distinct, const QFont& font) {
+    const int font_height = QFontMetrics(font).height();
+    std::optional<std::array<QFixed, 3>> metrics;
+    const auto take_font = [&metrics](const QFontEngine* engine) {
+        const std::array<QFixed, 3> these{engine->ascent(), engine->descent(), engine->leading()};
+        if (!metrics) metrics = these;
+        return *metrics == these;
+    };
+    QFixed top = 0;
+    QFixed bottom = 0;
+    std::vector<QChar::Script> scripts = distinct.scripts;
+    if (std::find(scripts.begin(), scripts.end(), QChar::Script_Common) == scripts.end()) {
+        scripts.push_back(QChar::Script_Common);
     }
-    return std::nullopt;
+    for (const QChar::Script script : scripts) {
+        QFontEngine* const engine = QFontPrivate::get(font)->engineForScript(script);
+        if (!engine || !take_font(engine)) return std::nullopt;
+        Glyphs glyphs(engine);
+        std::vector<bool> fallback_taken;
+        const auto take_fallback = [&](const Glyph& g) {
+            const auto fallback = static_cast<std::size_t>(g.glyph >> 24);
+            if (fallback == 0 || engine->type() != QFontEngine::Multi) return true;
+            if (fallback_taken.size() <= fallback) fallback_taken.resize(fallback + 1);
+            if (fallback_taken[fallback]) return true;
+            fallback_taken[fallback] = true;
+            return take_font(
+                static_cast<QFontEngineMulti*>(engine)->engine(static_cast<int>(fallback)));
+        };
+        for (const char32_t c : distinct.characters) {
+            const Glyph& g = glyphs.of(c);
+            // QLineEdit shows control characters as spaces.
+            if (!take_fallback(c < 0x20 ? glyphs.of(u' ') : g)) return std::nullopt;
+            // A run's box reaches from its highest top to its deepest bottom at most.
+            const glyph_metrics_t box = glyphs.run_box(g.glyph, g.glyph);
+            top = qMin(top, box.y);
+            bottom = qMax(bottom, box.y + box.height);
+        }
+    }
+    if ((bottom - top).round().toInt() > font_height || !metrics) return std::nullopt;
+    return LineHeights{font_height, (*metrics)[0].toReal(), (*metrics)[1].toReal(),
+                       (*metrics)[2].toReal()};
+}
+
+}  // namespace
+
+std::optional<int> ink_height_by_characters(const QString& text, const QFont& font) {
+    if (text.isEmpty() || !distinct_characters(text)) return std::nullopt;
+    return measure_items(text, font).ink;
+}
+
+std::optional<LineHeights> line_heights_by_characters(const QString& text, const QFont& font) {
+    if (text.isEmpty()) return std::nullopt;
+    const std::optional<Distinct> distinct = distinct_characters(text);
+    if (!distinct) return std::nullopt;
+    if (std::optional<LineHeights> heights = measure_fonts(*distinct, font)) return heights;
+    const ItemHeights items = measure_items(text, font);
+    return LineHeights{std::max(items.ink, QFontMetrics(font).height()), items.ascent.toReal(),
+                       items.descent.toReal(), items.leading.toReal()};
 }
 
 int ink_height(const QString& text, const QFont& font) {

@@ -16,18 +16,16 @@ int ink_height(const QString& text, const QFont& font);
 // (combining marks, joiners, scripts that shape their letters into one another, tabs).
 std::optional<int> ink_height_by_characters(const QString& text, const QFont& font);
 
-// What a one-line layout of a whole text measures of its height: its ink, as above, and the
-// line's ascent, descent and leading, which are those of the tallest fonts its glyphs come from.
-// (In pixels, as the layout's fixed-point numbers give them.)
+// What QLineEdit measures of the height of a whole text's line: the height it centres the line
+// by (its ink's, as above, or the font's if that is taller), and the line's ascent, descent and
+// leading, those of the tallest fonts its glyphs come from (in pixels, as the layout's
+// fixed-point numbers give them).
 struct LineHeights {
-    int ink = 0;
+    int height = 0;
     qreal ascent = 0;
     qreal descent = 0;
     qreal leading = 0;
 };
-
-// Whether a text's heights can be measured by characters (a quick look at its characters).
-bool heights_measured_by_characters(const QString& text);
 
 // Those measures by characters, for the text that QLineEdit lays out (control characters shown
 // as spaces), or nothing where the ink cannot be measured so.

@@ -146,29 +146,36 @@ class EditBoxTest : public QObject {
         QTest::addColumn<QString>("text");
         const int just_above = EditBox::kLongText + 1000;
         QTest::newRow("share message") << share_message(just_above);
-        // The line is placed by the tallest glyph's ink and font, wherever they are (the
-        // S with dots above and below reaches higher and lower than the font's height).
-        QTest::newRow("a taller glyph and another font at the end")
-            << share_message(just_above) + QStringLiteral("ℊṨ");
+        // The line is placed by the tallest glyph's ink and font, wherever they are (A with a
+        // circumflex and a dot below reaches higher and lower than the font's height in the same
+        // font; the script g comes from a font with another leading).
+        QTest::newRow("a taller glyph at the end") << share_message(just_above) + u"Ậ"_s;
+        QTest::newRow("another font and a taller glyph at the end")
+            << share_message(just_above) + u"ℊṨ"_s;
         QTest::newRow("kerned Latin, ligatures, outside the basic plane")
             << repeated(QStringLiteral("AVAWATToVaWaYo fi ffl 𝐀𝐁 "), just_above);
     }
     void holds_back_a_long_text() {
         QFETCH(QString, text);
-        box_->setText(QStringLiteral("an earlier text"));
-        box_->set_text(text);
-        box_->setCursorPosition(0);
-        const QImage held_back = box_->grab().toImage();
-        QCOMPARE(box_->displayText(), QString());  // nothing laid out, even by the paint
-        QCOMPARE(box_->text(), text);
+        // Two heights of the box, since the line is centred by a halving that rounds down.
+        for (const int height : {20, 21}) {
+            box_->resize(180, height);
+            box_->set_long_text(EditBox::kLongText);
+            box_->setText(QStringLiteral("an earlier text"));
+            box_->set_text(text);
+            box_->setCursorPosition(0);
+            const QImage held_back = box_->grab().toImage();
+            QCOMPARE(box_->displayText(), QString());  // nothing laid out, even by the paint
+            QCOMPARE(box_->text(), text);
 
-        // The same text laid out by QLineEdit and painted by it.
-        box_->set_long_text(INT_MAX);
-        box_->set_text(text);
-        box_->setCursorPosition(0);
-        QCOMPARE(box_->displayText().size(), text.size());
-        QCOMPARE(box_->echoMode(), QLineEdit::Normal);
-        QVERIFY(held_back == box_->grab().toImage());
+            // The same text laid out by QLineEdit and painted by it.
+            box_->set_long_text(INT_MAX);
+            box_->set_text(text);
+            box_->setCursorPosition(0);
+            QCOMPARE(box_->displayText().size(), text.size());
+            QCOMPARE(box_->echoMode(), QLineEdit::Normal);
+            QVERIFY(held_back == box_->grab().toImage());
+        }
     }
 
     // Whatever the user does to the box, QLineEdit's own handling finds the text laid out.

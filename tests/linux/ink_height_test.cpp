@@ -50,8 +50,9 @@ int tallest_character(const QString& text, const QFont& font) {
     return height;
 }
 
-// The ascent, descent and leading of the one line QLineEdit lays a text out in, which shows
-// control characters as spaces.
+// The height QLineEdit centres a text's line by (its ink's or the font's), and the ascent, descent
+// and leading of the one line it lays the text out in, which shows control characters as spaces.
+
 QString line_of(const QString& text, const QFont& font) {
     QString shown = text;
     for (QChar& c : shown) {
@@ -64,11 +65,15 @@ QString line_of(const QString& text, const QFont& font) {
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
-    return u"%1 %2 %3"_qs.arg(line.ascent()).arg(line.descent()).arg(line.leading());
+    const int height = std::max(whole_text(text, font), QFontMetrics(font).height());
+    return u"%1 %2 %3 %4"_qs.arg(height).arg(line.ascent()).arg(line.descent()).arg(line.leading());
 }
 QString line_by_characters(const QString& text, const QFont& font) {
     const std::optional<LineHeights> line = line_heights_by_characters(text, font);
-    return line ? u"%1 %2 %3"_qs.arg(line->ascent).arg(line->descent).arg(line->leading)
+    return line ? u"%1 %2 %3 %4"_qs.arg(line->height)
+                      .arg(line->ascent)
+                      .arg(line->descent)
+                      .arg(line->leading)
                 : QString();
 }
 
@@ -127,8 +132,8 @@ class InkHeightTest : public QObject {
             QCOMPARE(height.has_value(), by_characters);
             if (height) QCOMPARE(*height, whole_text(text, font));
             QCOMPARE(ink_height(text, font), whole_text(text, font));
-            QCOMPARE(heights_measured_by_characters(text), by_characters);
-            if (by_characters) QCOMPARE(line_by_characters(text, font), line_of(text, font));
+            QCOMPARE(line_by_characters(text, font),
+                     by_characters ? line_of(text, font) : QString());
         }
     }
 
