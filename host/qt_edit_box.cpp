@@ -140,6 +140,9 @@ void EditBox::paintEvent(QPaintEvent* event) {
         QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
         r = r.marginsRemoved(textMargins());
         p.setClipRect(r);
+        // QLineEdit's paint sets the caret's width, which an input method is told.
+        private_of(this)->control->setCursorWidth(
+            style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel));
         paint_held_back(p, r);
         return;
     }
