@@ -62,18 +62,20 @@ void EditBox::set_text(const QString& text) {
         heights = line_heights_by_characters(text, font());
     }
     const bool hold_back = heights.has_value();
+    const bool was_held_back = held_back_;
     // With nothing to show, QLineEdit takes the text without laying it out.
-    if (hold_back && !held_back_) control->setEchoMode(QLineEdit::NoEcho);
+    if (hold_back && !was_held_back) control->setEchoMode(QLineEdit::NoEcho);
     setText(text);
     held_back_ = hold_back;
-    if (!hold_back) control->setEchoMode(QLineEdit::Normal);
+    if (was_held_back && !hold_back) control->setEchoMode(QLineEdit::Normal);
     heights_ = heights;
 }
 
 void EditBox::lay_out() {
     if (!held_back_) return;
     held_back_ = false;
-    private_of(this)->control->setEchoMode(QLineEdit::Normal);
+    QWidgetLineControl* control = private_of(this)->control;
+    if (control->echoMode() == QLineEdit::NoEcho) control->setEchoMode(QLineEdit::Normal);
 }
 
 bool EditBox::event(QEvent* event) {

@@ -1012,6 +1012,14 @@ class EditBoxTest : public QObject {
             QCOMPARE(box_->displayText().size(), text.size());
             QCOMPARE(box_->echoMode(), QLineEdit::Normal);
         }
+        // A box that hides its input keeps hiding it, whatever it is given.
+        box_->setEchoMode(QLineEdit::Password);
+        for (const QString& text :
+             {share_message(EditBox::kLongText + 100), share_message(100), QString()}) {
+            box_->set_text(text);
+            QCOMPARE(box_->echoMode(), QLineEdit::Password);
+            QCOMPARE(box_->text(), text);
+        }
     }
 
     // The text the box holds, and what is selected, are QLineEdit's own.
