@@ -75,11 +75,17 @@ class CodePage936 {
             }
             // A character that code page 936 cannot hold is "?".
             code_page_.assign(0x10000, '?');
+            code_page_[0] = kApart;
             for (unsigned unit = 1; unit < code_page_.size(); ++unit) {
-                if (is_surrogate(static_cast<char16_t>(unit))) continue;
+                if (is_surrogate(static_cast<char16_t>(unit))) {
+                    code_page_[unit] = kApart;
+                    continue;
+                }
                 const char units[] = {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
                 const std::string bytes = convert_one(from_unicode, std::string_view(units, 2));
-                if (bytes.size() == 1) {
+                if (unit == 0xA0 || is_private_use(static_cast<char16_t>(unit))) {
+                    code_page_[unit] = kApart;
+                } else if (bytes.size() == 1) {
                     code_page_[unit] = static_cast<unsigned char>(bytes[0]);
                 } else if (bytes.size() == 2) {
                     code_page_[unit] =
@@ -99,7 +105,10 @@ class CodePage936 {
     char16_t character(unsigned char lead, unsigned char trail) const {
         return pair_[(lead - kFirstLead) * kTrails + (trail - kFirstTrail)];
     }
-    // The bytes of a unit: one byte below 0x100, else the lead byte above the trail byte.
+    // The bytes of a unit: one byte below 0x100, else the lead byte above the trail byte; or
+    // kApart for a unit that the rule treats apart from the table (zero, no-break space,
+    // surrogates, private use).
+    static constexpr std::uint16_t kApart = 0xFFFF;
     std::uint16_t bytes(char16_t unit) const { return code_page_[unit]; }
 
   private:
@@ -114,6 +123,28 @@ const CodePage936& code_page_936() {
     return table;
 }
 
+// A text with a unit that the rule treats apart from the table: it ends at its first zero, and
+// the other such units are prepared first.
+AnsiText from_qt_text_apart(QStringView text, const CodePage936& table) {
+    const qsizetype zero = text.indexOf(QChar(u'\0'));
+    if (zero >= 0) text = text.left(zero);
+    if (text.isEmpty()) return {};
+    const std::u16string_view units(text.utf16(), static_cast<std::size_t>(text.size()));
+    std::u16string prepared;
+    if (needs_preparation(units)) {
+        prepared = prepared_for_code_page(units);
+        text = QStringView(prepared.data(), static_cast<qsizetype>(prepared.size()));
+    }
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()) * 2);
+    for (const QChar character : text) {
+        const std::uint16_t code = table.bytes(character.unicode());
+        if (code > 0xFF) bytes.push_back(static_cast<char>(code >> 8));
+        bytes.push_back(static_cast<char>(code & 0xFF));
+    }
+    return AnsiText::from_bytes(std::move(bytes));
+}
+
 }  // namespace
 
 QString to_qt_text(const AnsiText& text) {
@@ -126,45 +157,48 @@ QString to_qt_text(const AnsiText& text) {
     QString characters(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     auto* out = reinterpret_cast<char16_t*>(characters.data());
     char16_t* next = out;
-    split_at_broken_bytes(
-        bytes,
-        [&](std::string_view whole) {
-            const auto* p = reinterpret_cast<const unsigned char*>(whole.data());
-            const auto* end = p + whole.size();
-            while (p < end) {
-                if (*p <= 0x80) {
-                    *next++ = table.character(*p++);
-                } else {
-                    *next++ = table.character(p[0], p[1]);
-                    p += 2;
-                }
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = p + bytes.size();
+    // The rule's split at bytes that begin no character, made as the text is read.
+    while (p < end) {
+        const unsigned char byte = *p;
+        if (byte <= 0x80) {
+            *next++ = table.character(byte);
+            ++p;
+            continue;
+        }
+        if (byte != 0xFF && end - p > 1) {
+            const unsigned char trail = p[1];
+            if (trail >= 0x40 && trail != 0x7F && trail != 0xFF) {
+                *next++ = table.character(byte, trail);
+                p += 2;
+                continue;
             }
-        },
-        [&] { *next++ = kReplacementCharacter; });
+        }
+        *next++ = kReplacementCharacter;
+        ++p;
+    }
     characters.truncate(static_cast<qsizetype>(next - out));
     return characters;
 }
 
 AnsiText from_qt_text(QStringView text) {
-    const qsizetype zero = text.indexOf(QChar(u'\0'));
-    if (zero >= 0) text = text.left(zero);
     if (text.isEmpty()) return {};
     const timing::Measure measure("from_qt_text");
-    const std::u16string_view units(text.utf16(), static_cast<std::size_t>(text.size()));
-    std::u16string prepared;
-    if (needs_preparation(units)) {
-        prepared = prepared_for_code_page(units);
-        text = QStringView(prepared.data(), static_cast<qsizetype>(prepared.size()));
-    }
     const CodePage936& table = code_page_936();
     if (!table.ok()) return {};
     // Never more than two bytes a unit.
     std::string bytes(static_cast<std::size_t>(text.size()) * 2, '\0');
     char* next = bytes.data();
-    for (const QChar character : text) {
-        const std::uint16_t code = table.bytes(character.unicode());
-        if (code > 0xFF) *next++ = static_cast<char>(code >> 8);
-        *next++ = static_cast<char>(code & 0xFF);
+    for (const char16_t unit :
+         std::u16string_view(text.utf16(), static_cast<std::size_t>(text.size()))) {
+        const std::uint16_t code = table.bytes(unit);
+        if (code == CodePage936::kApart) return from_qt_text_apart(text, table);
+        // Both bytes written, the second kept only for a character of two.
+        const bool pair = code > 0xFF;
+        next[0] = static_cast<char>(pair ? code >> 8 : code);
+        next[1] = static_cast<char>(code & 0xFF);
+        next += pair ? 2 : 1;
     }
     bytes.resize(static_cast<std::size_t>(next - bytes.data()));
     return AnsiText::from_bytes(std::move(bytes));
