@@ -65,19 +65,18 @@ std::optional<Distinct> distinct_characters(const QString& text) {
     const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
     const qsizetype size = text.size();
     Distinct distinct;
-    std::vector<bool> seen(0x10000);
+    std::vector<unsigned char> seen(0x10000);  // bytes rather than bits: one look a unit
     std::unordered_set<char32_t> seen_beyond;
     std::vector<bool> script_seen(QChar::ScriptCount);
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t unit = units[i];
+        if (seen[unit]) continue;  // never set for a surrogate
         char32_t c = unit;
         if (QChar::isHighSurrogate(unit) && i + 1 < size && QChar::isLowSurrogate(units[i + 1])) {
             c = QChar::surrogateToUcs4(unit, units[++i]);
             if (!seen_beyond.insert(c).second) continue;
-        } else if (seen[unit]) {
-            continue;
-        } else {
-            seen[unit] = true;
+        } else if (!QChar::isSurrogate(unit)) {
+            seen[unit] = 1;
         }
         if (!measured_alone(c)) return std::nullopt;
         distinct.characters.push_back(c);
