@@ -4,6 +4,7 @@
 #include <QtWidgets/private/qlineedit_p.h>
 #include <QtWidgets/private/qwidgetlinecontrol_p.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
@@ -49,6 +50,7 @@ QString as_shown(QStringView text) {
 }  // namespace
 
 EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {
+    QAccessible::installActivationObserver(this);
     connect(this, &QLineEdit::textChanged, this, [this] {
         text_height_ = -1;
         heights_.reset();
@@ -58,7 +60,10 @@ EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {
 void EditBox::set_text(const QString& text) {
     QWidgetLineControl* control = private_of(this)->control;
     std::optional<LineHeights> heights;
-    if (text.size() >= long_text_ && text.size() <= maxLength() && draws_long_text()) {
+    // A screen reader reads the text from the laid out control, and takes a box without it for a
+    // password field.
+    if (text.size() >= long_text_ && text.size() <= maxLength() && draws_long_text() &&
+        !QAccessible::isActive() && !screen_reader_) {
         heights = line_heights_by_characters(text, font());
     }
     const bool hold_back = heights.has_value();
@@ -69,6 +74,15 @@ void EditBox::set_text(const QString& text) {
     held_back_ = hold_back;
     if (was_held_back && !hold_back) control->setEchoMode(QLineEdit::Normal);
     heights_ = heights;
+}
+
+EditBox::~EditBox() {
+    QAccessible::removeActivationObserver(this);
+}
+
+void EditBox::accessibilityActiveChanged(bool active) {
+    screen_reader_ = active;
+    if (active) lay_out();
 }
 
 void EditBox::lay_out() {
@@ -128,6 +142,10 @@ bool EditBox::paints_itself() const {
 // its height and draws the whole line; here the height is measured once per text and only
 // the part of the line in view is laid out again and drawn.
 void EditBox::paintEvent(QPaintEvent* event) {
+    // A text stays held back only while nothing else has set how the box shows its input.
+    if (held_back_ && private_of(this)->control->echoMode() != QLineEdit::NoEcho) {
+        held_back_ = false;
+    }
     // A held-back text is drawn as it stands only at the start, without focus or a selection.
     if (held_back_ && !heights_) heights_ = line_heights_by_characters(text(), font());
     if (held_back_ && (hasFocus() || cursorPosition() != 0 || hasSelectedText() ||

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <optional>
 
@@ -18,20 +19,24 @@ namespace qp {
 // QLineEdit also shapes the whole of each new text as it takes it (half a second at 16 MB), for
 // the caret's places. A long text written by set_text is held back from that until the user
 // reaches into the box (focus, a key, a mouse press, an input method, a context menu, a drop),
-// or until its caret leaves the start: until then the box shows the start of the text from the
-// line's heights measured by characters. Meanwhile QLineEdit's own moves by characters or words
-// see no text, and echoMode() reads NoEcho.
-class EditBox final : public QLineEdit {
+// its caret leaves the start, or a screen reader starts: until then the box shows the start of
+// the text from the line's heights measured by characters. A held-back text is for the program
+// to write and read (text(), and the signals, are QLineEdit's own) and for the user to reach:
+// echoMode() reads NoEcho, displayText() is empty, and QLineEdit's functions that work on the
+// laid out text (moves by characters or words, undo, copy, cut) find none until then. Setting
+// an echo mode ends the hold.
+class EditBox final : public QLineEdit, private QAccessible::ActivationObserver {
   public:
     static constexpr int kLongText = 65536;
 
     explicit EditBox(QWidget* parent = nullptr);
+    ~EditBox() override;
 
     // The length from which the box draws a window of its text itself, and holds back a text
     // that set_text writes.
     void set_long_text(int characters) { long_text_ = characters; }
 
-    // Replaces the text as setText does.
+    // Replaces the text as setText does, holding a long one back.
     void set_text(const QString& text);
 
   protected:
@@ -40,6 +45,7 @@ class EditBox final : public QLineEdit {
     void changeEvent(QEvent* event) override;
 
   private:
+    void accessibilityActiveChanged(bool active) override;
     // Whether the box's settings let it draw a long text itself.
     bool draws_long_text() const;
     bool paints_itself() const;
@@ -55,6 +61,7 @@ class EditBox final : public QLineEdit {
     int text_height_ = -1;
     std::optional<LineHeights> heights_;  // of a held-back text, measured once
     bool held_back_ = false;
+    bool screen_reader_ = false;  // as the platform last told
 };
 
 }  // namespace qp

@@ -33,6 +33,27 @@ bool measured_alone(char32_t c) {
             break;
     }
     if (c == u'\t' || c == QChar::ObjectReplacementCharacter) return false;
+    // Signs that turn Qt's reordering of right-to-left text on, which splits a line's items
+    // otherwise (some of them common punctuation, such as the Arabic question mark).
+    if (c >= 0x590) {
+        switch (QChar::direction(c)) {
+            case QChar::DirR:
+            case QChar::DirAL:
+            case QChar::DirAN:
+            case QChar::DirLRE:
+            case QChar::DirLRO:
+            case QChar::DirRLE:
+            case QChar::DirRLO:
+            case QChar::DirPDF:
+            case QChar::DirLRI:
+            case QChar::DirRLI:
+            case QChar::DirFSI:
+            case QChar::DirPDI:
+                return false;
+            default:
+                break;
+        }
+    }
     // Letters that shaping joins into one glyph: conjoining jamo into syllables, pairs of
     // regional indicators into flags, emoji with a skin tone.
     if ((c >= 0x1100 && c <= 0x11ff) || (c >= 0xa960 && c <= 0xa97f) ||

@@ -3,6 +3,7 @@
 // selection and undo, leave the same clipboard, signals and input method state, let the same
 // keys through to their window, and show the same pixels after every step. A long text that the
 // program writes is not laid out until the user reaches into the box.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -1007,7 +1008,8 @@ class EditBoxTest : public QObject {
         QVERIFY(show_box());
         for (const QString& text : {share_message(EditBox::kLongText - 100),
                                     share_message(EditBox::kLongText) + u"e\u0301"_s,
-                                    share_message(EditBox::kLongText) + QStringLiteral("مرحبا")}) {
+                                    share_message(EditBox::kLongText) + QStringLiteral("مرحبا"),
+                                    share_message(EditBox::kLongText) + QStringLiteral("؟")}) {
             box_->set_text(text);
             QCOMPARE(box_->displayText().size(), text.size());
             QCOMPARE(box_->echoMode(), QLineEdit::Normal);
@@ -1022,7 +1024,36 @@ class EditBoxTest : public QObject {
         }
     }
 
-    // The text the box holds, and what is selected, are QLineEdit's own.
+    // Told how to show its input while it holds a text back, the box shows it so.
+    void an_echo_mode_ends_the_hold() {
+        QVERIFY(show_box());
+        const QString text = share_message(EditBox::kLongText + 100);
+        box_->set_text(text);
+        box_->setCursorPosition(0);
+        const QImage shown = box_->grab().toImage();
+        QCOMPARE(box_->displayText(), QString());
+        box_->setEchoMode(QLineEdit::Password);
+        QVERIFY(box_->grab().toImage() != shown);  // masked
+        QCOMPARE(box_->displayText().size(), text.size());
+        QTest::mouseClick(box_, Qt::LeftButton, {}, {4, 10});
+        QCOMPARE(box_->echoMode(), QLineEdit::Password);
+    }
+
+    // A screen reader reads the laid out text: no text is held back while one runs.
+    void a_screen_reader_finds_the_text_laid_out() {
+        QVERIFY(show_box());
+        const QString text = share_message(EditBox::kLongText + 100);
+        box_->set_text(text);
+        QCOMPARE(box_->displayText(), QString());
+        QAccessible::setActive(true);
+        QCOMPARE(box_->displayText().size(), text.size());
+        QCOMPARE(box_->echoMode(), QLineEdit::Normal);
+        box_->set_text(text + u"a"_s);
+        QCOMPARE(box_->displayText().size(), text.size() + 1);
+        QAccessible::setActive(false);
+        box_->set_text(text);
+        QCOMPARE(box_->displayText(), QString());
+    }
 };
 
 }  // namespace qp::qt_test

@@ -121,6 +121,8 @@ class InkHeightTest : public QObject {
             {"flag", QStringLiteral("🇨🇳")},
             {"skin tone", QStringLiteral("👍🏽")},
             {"lone surrogate", QString(QChar(0xd800)) + u'a'},
+            // Common punctuation that turns the reordering of right-to-left text on.
+            {"Arabic question mark", QStringLiteral("a؟b")},
         };
         for (const auto& [name, text] : shaped) QTest::newRow(name) << text << false;
     }
