@@ -60,10 +60,10 @@ EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {
 void EditBox::set_text(const QString& text) {
     QWidgetLineControl* control = private_of(this)->control;
     std::optional<LineHeights> heights;
-    // A screen reader reads the text from the laid out control, and takes a box without it for a
-    // password field.
+    // A box with the focus is the user's already; a screen reader reads the text from the laid
+    // out control, and takes a box without it for a password field.
     if (text.size() >= long_text_ && text.size() <= maxLength() && draws_long_text() &&
-        !QAccessible::isActive() && !screen_reader_) {
+        !hasFocus() && !QAccessible::isActive() && !screen_reader_) {
         heights = line_heights_by_characters(text, font());
     }
     const bool hold_back = heights.has_value();

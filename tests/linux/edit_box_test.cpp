@@ -1014,6 +1014,11 @@ class EditBoxTest : public QObject {
             QCOMPARE(box_->displayText().size(), text.size());
             QCOMPARE(box_->echoMode(), QLineEdit::Normal);
         }
+        // A box with the focus is the user's.
+        box_->setFocus();
+        box_->set_text(share_message(EditBox::kLongText + 100));
+        QCOMPARE(box_->displayText().size(), box_->text().size());
+        box_->clearFocus();
         // A box that hides its input keeps hiding it, whatever it is given.
         box_->setEchoMode(QLineEdit::Password);
         for (const QString& text :
