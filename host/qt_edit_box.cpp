@@ -152,51 +152,51 @@ void EditBox::paintEvent(QPaintEvent* event) {
                        text().size() < long_text_ || !draws_long_text() || !heights_)) {
         lay_out();
     }
-    if (held_back_) {
-        QPainter p(this);
-        QStyleOptionFrame panel;
-        initStyleOption(&panel);
-        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
-        QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
-        r = r.marginsRemoved(textMargins());
-        p.setClipRect(r);
-        // QLineEdit's paint sets the caret's width, which an input method is told.
-        private_of(this)->control->setCursorWidth(
-            style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel));
-        paint_held_back(p, r);
-        return;
-    }
-    if (!paints_itself()) {
+    if (!held_back_ && !paints_itself()) {
         QLineEdit::paintEvent(event);
         return;
     }
-    QLineEditPrivate* d = private_of(this);
-    QWidgetLineControl* control = d->control;
-
     QPainter p(this);
-    QPalette pal = palette();
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
     QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
     r = r.marginsRemoved(textMargins());
     p.setClipRect(r);
+    // QLineEdit's paint sets the caret's width, which an input method is told.
+    private_of(this)->control->setCursorWidth(
+        style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel));
 
-    const QFontMetrics fm = fontMetrics();
-    const int fm_height = std::max(text_height(), fm.height());
+    // The line centred by the taller of the text's ink and the font, as QLineEdit centres it.
+    const int line_height =
+        held_back_ ? heights_->height : std::max(text_height(), fontMetrics().height());
+    QLineEditPrivate* d = private_of(this);
     switch (alignment() & Qt::AlignVertical_Mask) {
         case Qt::AlignBottom:
-            d->vscroll = r.y() + r.height() - fm_height - kVerticalMargin;
+            d->vscroll = r.y() + r.height() - line_height - kVerticalMargin;
             break;
         case Qt::AlignTop:
             d->vscroll = r.y() + kVerticalMargin;
             break;
         default:
-            d->vscroll = r.y() + (r.height() - fm_height + 1) / 2;
+            d->vscroll = r.y() + (r.height() - line_height + 1) / 2;
             break;
     }
+    if (held_back_) {
+        paint_held_back(p, r);
+    } else {
+        paint_in_view(p, r, line_height);
+    }
+}
+
+// The part of the line in view, laid out again, where the whole line puts it.
+void EditBox::paint_in_view(QPainter& p, const QRect& r, int line_height) {
+    QLineEditPrivate* d = private_of(this);
+    QWidgetLineControl* control = d->control;
+    const QFontMetrics fm = fontMetrics();
+    const QPalette pal = palette();
     const QRect line_rect(r.x() + kHorizontalMargin, d->vscroll, r.width() - 2 * kHorizontalMargin,
-                          fm_height);
+                          line_height);
 
     // The same scrolling as QLineEdit's, which its mouse and input method handling rely on.
     const int cix = qRound(control->cursorToX());
@@ -221,7 +221,6 @@ void EditBox::paintEvent(QPaintEvent* event) {
                       control->palette().currentColorGroup() != pal.currentColorGroup())) {
         control->setPalette(pal);
     }
-    control->setCursorWidth(style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel));
 
     // The characters in view, with some context on each side.
     const QTextLayout* whole = control->textLayout();
@@ -276,20 +275,7 @@ void EditBox::paint_held_back(QPainter& p, const QRect& r) {
     QLineEditPrivate* d = private_of(this);
     const QWidgetLineControl* control = d->control;
     const LineHeights& heights = *heights_;
-
     const QFontMetrics fm = fontMetrics();
-    const int fm_height = heights.height;
-    switch (alignment() & Qt::AlignVertical_Mask) {
-        case Qt::AlignBottom:
-            d->vscroll = r.y() + r.height() - fm_height - kVerticalMargin;
-            break;
-        case Qt::AlignTop:
-            d->vscroll = r.y() + kVerticalMargin;
-            break;
-        default:
-            d->vscroll = r.y() + (r.height() - fm_height + 1) / 2;
-            break;
-    }
     // The caret at the start: QLineEdit scrolls to the start of the line.
     d->hscroll = 0;
     const QPoint top_left(r.x() + kHorizontalMargin,

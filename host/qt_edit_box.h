@@ -53,6 +53,8 @@ class EditBox final : public QLineEdit, private QAccessible::ActivationObserver 
     int text_height();
     // Gives a held-back text to QLineEdit to lay out.
     void lay_out();
+    // Draws the part of a laid out text in view, on a line of the height given.
+    void paint_in_view(QPainter& painter, const QRect& contents, int line_height);
     // Draws the start of a held-back text, as QLineEdit would draw it with the caret at the
     // start and no focus.
     void paint_held_back(QPainter& painter, const QRect& contents);
