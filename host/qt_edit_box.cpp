@@ -142,16 +142,15 @@ bool EditBox::paints_itself() const {
 // its height and draws the whole line; here the height is measured once per text and only
 // the part of the line in view is laid out again and drawn.
 void EditBox::paintEvent(QPaintEvent* event) {
-    // A text stays held back only while nothing else has set how the box shows its input.
-    if (held_back_ && private_of(this)->control->echoMode() != QLineEdit::NoEcho) {
-        held_back_ = false;
-    }
-    // A held-back text is drawn as it stands only at the start, without focus or a selection.
-    if (held_back_ && !heights_) heights_ = line_heights_by_characters(text(), font());
-    if (held_back_ && (hasFocus() || cursorPosition() != 0 || hasSelectedText() ||
-                       text().size() < long_text_ || !draws_long_text() || !heights_)) {
+    // A held-back text is drawn as it stands only at the start, without focus or a selection,
+    // and while nothing else has set how the box shows its input.
+    if (held_back_ && (private_of(this)->control->echoMode() != QLineEdit::NoEcho || hasFocus() ||
+                       cursorPosition() != 0 || hasSelectedText() || text().size() < long_text_ ||
+                       !draws_long_text())) {
         lay_out();
     }
+    if (held_back_ && !heights_) heights_ = line_heights_by_characters(text(), font());
+    if (held_back_ && !heights_) lay_out();
     if (!held_back_ && !paints_itself()) {
         QLineEdit::paintEvent(event);
         return;

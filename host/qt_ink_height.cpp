@@ -159,9 +159,26 @@ class Glyphs {
     std::map<std::pair<glyph_t, glyph_t>, glyph_metrics_t> runs_;
 };
 
-}  // namespace
+// The fallback fonts that the glyphs of a font with fallbacks come from, each told once.
+class FallbackFonts {
+  public:
+    explicit FallbackFonts(QFontEngine* engine) : engine_(engine), told_(1, true) {}
 
-namespace {
+    // The glyph's fallback font the first time it comes up; nothing after, and nothing for the
+    // font's own first font, which the font's metrics are.
+    const QFontEngine* first_time(const Glyph& g) {
+        const auto fallback = static_cast<std::size_t>(g.glyph >> 24);
+        if (fallback < told_.size() && told_[fallback]) return nullptr;
+        if (engine_->type() != QFontEngine::Multi) return nullptr;
+        told_.resize(std::max(told_.size(), fallback + 1));
+        told_[fallback] = true;
+        return static_cast<QFontEngineMulti*>(engine_)->engine(static_cast<int>(fallback));
+    }
+
+  private:
+    QFontEngine* engine_;
+    std::vector<bool> told_;
+};
 
 // The heights of a line laid out in items, as the whole text's layout measures them.
 struct ItemHeights {
@@ -201,16 +218,7 @@ ItemHeights measure_items(const QString& text, const QFont& font) {
         item_ascent = item_descent = item_leading = 0;
         take_font(font_engine);
         // The fallback fonts that the item's characters, as the layout shows them, come from.
-        std::vector<bool> fallback_taken;
-        const auto take_fallback = [&](const Glyph& g) {
-            const auto fallback = static_cast<std::size_t>(g.glyph >> 24);
-            if (fallback == 0 || font_engine->type() != QFontEngine::Multi) return;
-            if (fallback_taken.size() <= fallback) fallback_taken.resize(fallback + 1);
-            if (fallback_taken[fallback]) return;
-            fallback_taken[fallback] = true;
-            take_font(
-                static_cast<QFontEngineMulti*>(font_engine)->engine(static_cast<int>(fallback)));
-        };
+        FallbackFonts fallbacks(font_engine);
 
         // The boxes of the item's runs of one font joined as the font with fallbacks joins
         // them: not quite their union, since the height kept is measured from the new top.
@@ -228,7 +236,10 @@ ItemHeights measure_items(const QString& text, const QFont& font) {
             if (QChar::isHighSurrogate(c) && k + 1 < end) c = QChar::surrogateToUcs4(c, units[++k]);
             const Glyph& g = glyphs.of(c);
             // QLineEdit shows control characters as spaces.
-            take_fallback(c < 0x20 ? glyphs.of(u' ') : g);
+            if (const QFontEngine* fallback =
+                    fallbacks.first_time(c < 0x20 ? glyphs.of(u' ') : g)) {
+                take_font(fallback);
+            }
             const int glyph_font = static_cast<int>(g.glyph >> 24);
             if (glyph_font != run_font) {
                 if (highest) join(glyphs.run_box(highest->glyph, deepest->glyph));
@@ -274,20 +285,12 @@ std::optional<LineHeights> measure_fonts(const Distinct& distinct, const QFont& 
         QFontEngine* const engine = QFontPrivate::get(font)->engineForScript(script);
         if (!engine || !take_font(engine)) return std::nullopt;
         Glyphs glyphs(engine);
-        std::vector<bool> fallback_taken;
-        const auto take_fallback = [&](const Glyph& g) {
-            const auto fallback = static_cast<std::size_t>(g.glyph >> 24);
-            if (fallback == 0 || engine->type() != QFontEngine::Multi) return true;
-            if (fallback_taken.size() <= fallback) fallback_taken.resize(fallback + 1);
-            if (fallback_taken[fallback]) return true;
-            fallback_taken[fallback] = true;
-            return take_font(
-                static_cast<QFontEngineMulti*>(engine)->engine(static_cast<int>(fallback)));
-        };
+        FallbackFonts fallbacks(engine);
         for (const char32_t c : distinct.characters) {
             const Glyph& g = glyphs.of(c);
             // QLineEdit shows control characters as spaces.
-            if (!take_fallback(c < 0x20 ? glyphs.of(u' ') : g)) return std::nullopt;
+            const QFontEngine* fallback = fallbacks.first_time(c < 0x20 ? glyphs.of(u' ') : g);
+            if (fallback && !take_font(fallback)) return std::nullopt;
             // A run's box reaches from its highest top to its deepest bottom at most.
             const glyph_metrics_t box = glyphs.run_box(g.glyph, g.glyph);
             top = qMin(top, box.y);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -123,26 +124,22 @@ const CodePage936& code_page_936() {
     return table;
 }
 
-// A text with a unit that the rule treats apart from the table: it ends at its first zero, and
-// the other such units are prepared first.
-AnsiText from_qt_text_apart(QStringView text, const CodePage936& table) {
-    const qsizetype zero = text.indexOf(QChar(u'\0'));
-    if (zero >= 0) text = text.left(zero);
-    if (text.isEmpty()) return {};
-    const std::u16string_view units(text.utf16(), static_cast<std::size_t>(text.size()));
-    std::u16string prepared;
-    if (needs_preparation(units)) {
-        prepared = prepared_for_code_page(units);
-        text = QStringView(prepared.data(), static_cast<qsizetype>(prepared.size()));
+// The units' bytes by the table, or nothing where a unit is one that the rule treats apart.
+std::optional<std::string> table_bytes(std::u16string_view units, const CodePage936& table) {
+    // Never more than two bytes a unit.
+    std::string bytes(units.size() * 2, '\0');
+    char* next = bytes.data();
+    for (const char16_t unit : units) {
+        const std::uint16_t code = table.bytes(unit);
+        if (code == CodePage936::kApart) return std::nullopt;
+        // Both bytes written, the second kept only for a character of two.
+        const bool pair = code > 0xFF;
+        next[0] = static_cast<char>(pair ? code >> 8 : code);
+        next[1] = static_cast<char>(code & 0xFF);
+        next += pair ? 2 : 1;
     }
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(text.size()) * 2);
-    for (const QChar character : text) {
-        const std::uint16_t code = table.bytes(character.unicode());
-        if (code > 0xFF) bytes.push_back(static_cast<char>(code >> 8));
-        bytes.push_back(static_cast<char>(code & 0xFF));
-    }
-    return AnsiText::from_bytes(std::move(bytes));
+    bytes.resize(static_cast<std::size_t>(next - bytes.data()));
+    return bytes;
 }
 
 }  // namespace
@@ -157,27 +154,11 @@ QString to_qt_text(const AnsiText& text) {
     QString characters(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     auto* out = reinterpret_cast<char16_t*>(characters.data());
     char16_t* next = out;
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto* const end = p + bytes.size();
-    // The rule's split at bytes that begin no character, made as the text is read.
-    while (p < end) {
-        const unsigned char byte = *p;
-        if (byte <= 0x80) {
-            *next++ = table.character(byte);
-            ++p;
-            continue;
-        }
-        if (byte != 0xFF && end - p > 1) {
-            const unsigned char trail = p[1];
-            if (trail >= 0x40 && trail != 0x7F && trail != 0xFF) {
-                *next++ = table.character(byte, trail);
-                p += 2;
-                continue;
-            }
-        }
-        *next++ = kReplacementCharacter;
-        ++p;
-    }
+    const auto* const raw = reinterpret_cast<const unsigned char*>(bytes.data());
+    for_each_character(
+        bytes, [&](std::size_t p) { *next++ = table.character(raw[p]); },
+        [&](std::size_t p) { *next++ = table.character(raw[p], raw[p + 1]); },
+        [&](std::size_t) { *next++ = kReplacementCharacter; });
     characters.truncate(static_cast<qsizetype>(next - out));
     return characters;
 }
@@ -187,21 +168,17 @@ AnsiText from_qt_text(QStringView text) {
     const timing::Measure measure("from_qt_text");
     const CodePage936& table = code_page_936();
     if (!table.ok()) return {};
-    // Never more than two bytes a unit.
-    std::string bytes(static_cast<std::size_t>(text.size()) * 2, '\0');
-    char* next = bytes.data();
-    for (const char16_t unit :
-         std::u16string_view(text.utf16(), static_cast<std::size_t>(text.size()))) {
-        const std::uint16_t code = table.bytes(unit);
-        if (code == CodePage936::kApart) return from_qt_text_apart(text, table);
-        // Both bytes written, the second kept only for a character of two.
-        const bool pair = code > 0xFF;
-        next[0] = static_cast<char>(pair ? code >> 8 : code);
-        next[1] = static_cast<char>(code & 0xFF);
-        next += pair ? 2 : 1;
+    std::u16string_view units(text.utf16(), static_cast<std::size_t>(text.size()));
+    std::optional<std::string> bytes = table_bytes(units, table);
+    if (!bytes) {
+        // A unit that the rule treats apart: the text ends at its first zero, and the others
+        // are prepared for the table.
+        units = units.substr(0, units.find(u'\0'));
+        const std::u16string prepared =
+            needs_preparation(units) ? prepared_for_code_page(units) : std::u16string(units);
+        bytes = table_bytes(prepared, table);
     }
-    bytes.resize(static_cast<std::size_t>(next - bytes.data()));
-    return AnsiText::from_bytes(std::move(bytes));
+    return AnsiText::from_bytes(std::move(*bytes));
 }
 
 }  // namespace qp

@@ -31,31 +31,48 @@ inline bool is_private_use(char16_t unit) {
     return unit >= 0xE000 && unit <= 0xF8FF;
 }
 
-// Calls whole(bytes) for each stretch made of whole characters and no_character() for each byte
-// that begins none, in the order of the text.
-template <typename Whole, typename NoCharacter>
-void split_at_broken_bytes(std::string_view bytes, Whole whole, NoCharacter no_character) {
-    const std::size_t size = bytes.size();
-    std::size_t start = 0;
-    std::size_t p = 0;
-    while (p < size) {
-        const auto byte = static_cast<unsigned char>(bytes[p]);
+// Walks the text character by character: single(p) for a byte up to 0x80 at p, pair(p) for a
+// lead byte at p with a trail byte that may follow it, no_character(p) for a byte that begins
+// none, which is one character's place and after which the next byte is read afresh.
+template <typename Single, typename Pair, typename NoCharacter>
+void for_each_character(std::string_view bytes, Single single, Pair pair,
+                        NoCharacter no_character) {
+    const auto* const start = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = start + bytes.size();
+    const auto* p = start;
+    while (p < end) {
+        const unsigned char byte = *p;
         if (byte <= 0x80) {
+            single(static_cast<std::size_t>(p - start));
             ++p;
             continue;
         }
-        if (byte != 0xFF && p + 1 < size) {
-            const auto trail = static_cast<unsigned char>(bytes[p + 1]);
+        if (byte != 0xFF && end - p > 1) {
+            const unsigned char trail = p[1];
             if (trail >= 0x40 && trail != 0x7F && trail != 0xFF) {
+                pair(static_cast<std::size_t>(p - start));
                 p += 2;
                 continue;
             }
         }
-        if (p > start) whole(bytes.substr(start, p - start));
-        no_character();
-        start = ++p;
+        no_character(static_cast<std::size_t>(p - start));
+        ++p;
     }
-    if (p > start) whole(bytes.substr(start, p - start));
+}
+
+// Calls whole(bytes) for each stretch made of whole characters and no_character() for each byte
+// that begins none, in the order of the text.
+template <typename Whole, typename NoCharacter>
+void split_at_broken_bytes(std::string_view bytes, Whole whole, NoCharacter no_character) {
+    std::size_t start = 0;
+    for_each_character(
+        bytes, [](std::size_t) {}, [](std::size_t) {},
+        [&](std::size_t p) {
+            if (p > start) whole(bytes.substr(start, p - start));
+            no_character();
+            start = p + 1;
+        });
+    if (bytes.size() > start) whole(bytes.substr(start));
 }
 
 // The characters that a pair of code page 936 becomes when its table has none: U+FFFD for each
