@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/host_operations.h"
+#include "platform/host_operations.h"
 
 namespace qp {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "host/host_operations.h"
+#include "platform/host_operations.h"
 
 namespace qp {
 

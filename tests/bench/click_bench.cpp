@@ -7,7 +7,7 @@
 #include "extract/plain_link_reader.h"
 #include "extract/protected_share_reader.h"
 #include "extract/smart_readers.h"
-#include "host/headless_host.h"
+#include "host/headless/headless_host.h"
 #include "tests/bench/memory_meter.h"
 #include "text/ideograph_filter.h"
 #include "text/text_search.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/web_address.h"
+#include "platform/web_address.h"
 #include "shell/click_bindings.h"
 #include "tests/fuzz/fuzz_check.h"
 

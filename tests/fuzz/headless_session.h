@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "host/headless_host.h"
+#include "host/headless/headless_host.h"
 
 namespace qp::fuzz {
 

@@ -1,5 +1,5 @@
 // The headless backend keeps the promises of the host interface that tests rely on.
-#include "host/headless_host.h"
+#include "host/headless/headless_host.h"
 
 #include <gtest/gtest.h>
 

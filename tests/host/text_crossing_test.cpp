@@ -1,6 +1,6 @@
 // The platform-free steps of the rule by which texts cross between code page 936 and Unicode;
 // each backend's conversion as a whole is tested against the rule on its platform.
-#include "host/text_crossing.h"
+#include "host/core/text_crossing.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "host/qt_host.h"
-#include "host/qt_text.h"
+#include "host/qt/qt_host.h"
+#include "host/qt/qt_text.h"
 
 namespace qp::qt_test {
 

@@ -26,8 +26,8 @@
 #include <utility>
 #include <vector>
 
-#include "host/qt_edit_box.h"
-#include "host/qt_window.h"
+#include "host/qt/qt_edit_box.h"
+#include "host/qt/qt_window.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-#include "host/qt_host.h"
+#include "host/qt/qt_host.h"
 #include "tests/support/program_texts.h"
 
 namespace qp::qt_test {

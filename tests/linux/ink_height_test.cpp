@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "host/qt_ink_height.h"
-#include "host/qt_window.h"
+#include "host/qt/qt_ink_height.h"
+#include "host/qt/qt_window.h"
 
 namespace qp::qt_test {
 namespace {

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "host/qt_text.h"
+#include "host/qt/qt_text.h"
 #include "shell/window_layout.h"
 #include "tests/linux/host_fixture.h"
 

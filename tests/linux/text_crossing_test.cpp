@@ -10,8 +10,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "host/qt_host.h"
-#include "host/qt_text.h"
+#include "host/qt/qt_host.h"
+#include "host/qt/qt_text.h"
 #include "tests/support/text_crossing_cases.h"
 
 namespace qp::qt_test {

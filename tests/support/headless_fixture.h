@@ -5,7 +5,7 @@
 #include <ostream>
 #include <vector>
 
-#include "host/headless_host.h"
+#include "host/headless/headless_host.h"
 #include "shell/click_bindings.h"
 #include "tests/support/text_support.h"
 

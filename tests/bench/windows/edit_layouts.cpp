@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "host/win32_window.h"
+#include "host/win32/win32_window.h"
 #include "shell/window_plan.h"
 
 namespace qp {

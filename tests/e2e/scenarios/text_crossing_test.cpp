@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "host/win32_text.h"
+#include "host/win32/win32_text.h"
 #include "tests/support/text_crossing_cases.h"
 
 namespace qp {

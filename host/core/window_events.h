@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+
+#include "platform/host_operations.h"
+#include "shell/extras_menu.h"
+
+namespace qp {
+
+// What the windows of a backend report to the host core. Controls are named by their index in
+// the window's table.
+class WindowEvents {
+  public:
+    // A button or check box reported a click; a check box shows its new mark already.
+    virtual void control_clicked(Window window, std::size_t control) = 0;
+    // The window is gone or going: closed, or destroyed together with its owner. A handle that
+    // is not the open window's (one whose making failed, or a second report) changes nothing.
+    virtual void window_closed(Window window, NativeHandle handle) = 0;
+    // The main window's extras menu: whether an item shows its mark, and the user's choice.
+    virtual bool extras_checked(const ExtrasMenuItem& item) = 0;
+    virtual void extras_chosen(ExtrasCommand command) = 0;
+
+  protected:
+    ~WindowEvents() = default;
+};
+
+}  // namespace qp
