@@ -21,8 +21,8 @@ void read_plain_link(HostOperations& host) {
     address = remove_ideographs(address);
 
     host.open_url(address);
-    if (host.is_checked("选择框2")) host.minimize_main_window();
-    host.set_control_text("编辑框3", address);
+    if (host.is_checked(kMinimizeOption)) host.minimize_main_window();
+    host.set_control_text(kLinkBox, address);
 }
 
 }  // namespace qp

@@ -55,26 +55,26 @@ void run_pass(HostOperations& host, const Pass& pass, SpacelessContent& last) {
 
     const AnsiText clipboard = host.clipboard_get_text();
     const AnsiText content = content_of(clipboard, pass, last);
-    host.set_control_text("编辑框4", content);
+    host.set_control_text(kMessageBox, content);
 
     AnsiText link = text_between(content, "http", marker, 0, false, true, false);
     if (!pass.spaces_from_content) link = text_remove_spaces(link);
     if (pass.drop_first_brackets) link = remove_first(remove_first(link, "（"), "(");
 
     // The code comes from the box, which the user sees, after its first marker.
-    AnsiText code = text_after(host.get_control_text("编辑框4"), marker, false);
+    AnsiText code = text_after(host.get_control_text(kMessageBox), marker, false);
     if (!pass.spaces_from_content) code = text_remove_spaces(code);
     code = drop_leading_colon(code, ":");
     code = drop_leading_colon(code, "：");
     code = text_left(code, kCodeBytes);
-    host.set_control_text("编辑框6", code);
+    host.set_control_text(kCodeBox, code);
 
-    if (!host.is_checked("选择框8")) return;
+    if (!host.is_checked(kOpenAndCopy)) return;
     if (!link.empty()) {
         link = remove_ideographs(link);
-        host.set_control_text("编辑框5", link);
+        host.set_control_text(kShareLinkBox, link);
         host.open_url(link);
-        if (host.is_checked("选择框2")) host.minimize_main_window();
+        if (host.is_checked(kMinimizeOption)) host.minimize_main_window();
     }
     host.clipboard_set_text(code);
 }

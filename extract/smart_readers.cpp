@@ -13,12 +13,12 @@ void read_protected_share_smartly(HostOperations& host) {
                           host.get_window_handle());
         return;
     }
-    host.set_control_text("编辑框4", text_replace(message, "\r\n"));
-    host.set_control_text("编辑框6", share->code);
-    host.set_control_text("编辑框5", share->link);
-    if (!host.is_checked("选择框8")) return;
+    host.set_control_text(kMessageBox, text_replace(message, "\r\n"));
+    host.set_control_text(kCodeBox, share->code);
+    host.set_control_text(kShareLinkBox, share->link);
+    if (!host.is_checked(kOpenAndCopy)) return;
     host.open_url(share->link);
-    if (host.is_checked("选择框2")) host.minimize_main_window();
+    if (host.is_checked(kMinimizeOption)) host.minimize_main_window();
     if (!share->code.empty()) host.clipboard_set_text(share->code);
 }
 
@@ -30,8 +30,8 @@ void read_plain_link_smartly(HostOperations& host) {
         return;
     }
     host.open_url(*address);
-    if (host.is_checked("选择框2")) host.minimize_main_window();
-    host.set_control_text("编辑框3", *address);
+    if (host.is_checked(kMinimizeOption)) host.minimize_main_window();
+    host.set_control_text(kLinkBox, *address);
 }
 
 }  // namespace qp

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/control_names.h"
 #include "text/ansi_text.h"
 
 namespace qp {

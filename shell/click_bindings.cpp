@@ -23,16 +23,16 @@ struct ClickBinding {
 };
 
 const ClickBinding kBindings[] = {
-    {"按钮_百度盘", read_share},
-    {"选择框8", update_second_use_button},
-    {"按钮_复制2", reopen_and_copy},
-    {"按钮_搜一下5", clear_share_boxes},
-    {"按钮1", show_share_help},
-    {"按钮_搜一下1", read_link},
-    {"按钮336", clear_plain_box},
-    {"按钮2", show_link_help},
-    {"选择框5", [](HostOperations& host) { apply_always_on_top(host, "选择框5"); }},
-    {"选择框1", [](HostOperations& host) { apply_always_on_top(host, "选择框1"); }},
+    {kOpenShare, read_share},
+    {kOpenAndCopy, update_second_use_button},
+    {kSecondUse, reopen_and_copy},
+    {kClearShare, clear_share_boxes},
+    {kShareHelp, show_share_help},
+    {kOpenLink, read_link},
+    {kClearLink, clear_plain_box},
+    {kLinkHelp, show_link_help},
+    {kTopmostBack, [](HostOperations& host) { apply_always_on_top(host, kTopmostBack); }},
+    {kTopmostFront, [](HostOperations& host) { apply_always_on_top(host, kTopmostFront); }},
 };
 
 }  // namespace

@@ -4,7 +4,7 @@ namespace qp {
 
 void show_help_window(HostOperations& host, const AnsiText& text) {
     host.open_window(Window::help, Window::main);
-    host.set_control_text({Window::help, "透明标签1"}, text);
+    host.set_control_text({Window::help, kHelpText}, text);
 }
 
 AnsiText share_usage_text() {

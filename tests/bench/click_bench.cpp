@@ -46,14 +46,14 @@ void run_click(benchmark::State& state, const AnsiText& message, bool open_and_c
     HeadlessHost host(/*keep_log=*/false);
     host.open_window(Window::main);
     if (!open_and_copy) {
-        host.press("选择框8");
+        host.press(kOpenAndCopy);
     }
     double peak_ratio = 0;
     for (auto _ : state) {
         state.PauseTiming();
         host.put_on_clipboard(message);
-        host.set_control_text("编辑框4", "");
-        host.set_control_text("编辑框3", "");
+        host.set_control_text(kMessageBox, "");
+        host.set_control_text(kLinkBox, "");
         const std::size_t before = MemoryMeter::live();
         MemoryMeter::reset_peak();
         state.ResumeTiming();

@@ -17,7 +17,7 @@ using Effects = std::vector<Effect>;
 class PlainLinkReader : public HeadlessTest {
   protected:
     const Effects& read(const AnsiText& clipboard, bool minimize = false) {
-        set_option("选择框2", minimize);
+        set_option(kMinimizeOption, minimize);
         copy(clipboard);
         read_plain_link(host);
         return host.effects();
@@ -30,7 +30,7 @@ TEST_P(LinkCases, OpensAWebAddressAndShowsIt) {
     const LinkCase& c = GetParam();
     Effects expected;
     if (!c.opened.empty()) expected.push_back(Effect::url_opened(AnsiText::from_bytes(c.opened)));
-    expected.push_back(Effect::control_text("编辑框3", AnsiText::from_bytes(c.shown)));
+    expected.push_back(Effect::control_text(kLinkBox, AnsiText::from_bytes(c.shown)));
     EXPECT_EQ(read(AnsiText::from_bytes(c.clipboard)), expected);
 }
 
@@ -51,7 +51,7 @@ TEST_F(PlainLinkReader, WithoutAnAddressShowsOnlyTheMessage) {
     host.set_clipboard_busy(true);
     read_plain_link(host);
     EXPECT_EQ(host.effects(), only_the_message);
-    EXPECT_EQ(host.text_of("编辑框3"), cp936_of(texts::kLinkBoxHint));
+    EXPECT_EQ(host.text_of(kLinkBox), cp936_of(texts::kLinkBoxHint));
 }
 
 TEST_F(PlainLinkReader, MinimizesAfterOpeningAndBeforeShowing) {
@@ -59,16 +59,16 @@ TEST_F(PlainLinkReader, MinimizesAfterOpeningAndBeforeShowing) {
               (Effects{
                   Effect::url_opened("http://a.cn/x"),
                   Effect::main_minimized(),
-                  Effect::control_text("编辑框3", "http://a.cn/x"),
+                  Effect::control_text(kLinkBox, "http://a.cn/x"),
               }));
 }
 
 TEST_F(PlainLinkReader, IgnoresTheOpenAndCopyOptionAndLeavesTheClipboard) {
     for (const bool open_and_copy : {true, false}) {
-        set_option("选择框8", open_and_copy);
+        set_option(kOpenAndCopy, open_and_copy);
         EXPECT_EQ(read("go to http://a.cn/x"), (Effects{
                                                    Effect::url_opened("http://a.cn/x"),
-                                                   Effect::control_text("编辑框3", "http://a.cn/x"),
+                                                   Effect::control_text(kLinkBox, "http://a.cn/x"),
                                                }));
         EXPECT_EQ(host.clipboard(), "go to http://a.cn/x");
     }

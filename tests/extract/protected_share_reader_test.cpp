@@ -22,8 +22,8 @@ class ProtectedShareReader : public HeadlessTest {
     // Runs the reader on a clipboard text with the open-and-copy and minimize options set.
     const Effects& read(const AnsiText& clipboard, bool open_and_copy = true,
                         bool minimize = false) {
-        set_option("选择框8", open_and_copy);
-        set_option("选择框2", minimize);
+        set_option(kOpenAndCopy, open_and_copy);
+        set_option(kMinimizeOption, minimize);
         copy(clipboard);
         read_protected_share(host);
         return host.effects();
@@ -36,9 +36,9 @@ TEST_F(ProtectedShareReader, OpensTheLinkAndCopiesTheCodeOfAShareMessage) {
     const AnsiText content =
         "链接：https://pan.baidu.com/s/1AbC-dEf_9 提取码：x7Kq复制这段内容后打开百度网盘手机App";
     EXPECT_EQ(read(message), (Effects{
-                                 Effect::control_text("编辑框4", content),
-                                 Effect::control_text("编辑框6", kCode),
-                                 Effect::control_text("编辑框5", kLink),
+                                 Effect::control_text(kMessageBox, content),
+                                 Effect::control_text(kCodeBox, kCode),
+                                 Effect::control_text(kShareLinkBox, kLink),
                                  Effect::url_opened(kLink),
                                  Effect::clipboard_written(kCode),
                              }));
@@ -49,9 +49,9 @@ TEST_F(ProtectedShareReader, OpensTheLinkAndCopiesTheCodeOfAShareMessage) {
 TEST_F(ProtectedShareReader, AccessCodeInBracketsAfterTheLink) {
     const AnsiText message = "https://pan.baidu.com/s/1AbC-dEf_9（访问码：x7Kq）";
     EXPECT_EQ(read(message), (Effects{
-                                 Effect::control_text("编辑框4", message),
-                                 Effect::control_text("编辑框6", kCode),
-                                 Effect::control_text("编辑框5", kLink),
+                                 Effect::control_text(kMessageBox, message),
+                                 Effect::control_text(kCodeBox, kCode),
+                                 Effect::control_text(kShareLinkBox, kLink),
                                  Effect::url_opened(kLink),
                                  Effect::clipboard_written(kCode),
                              }));
@@ -60,9 +60,9 @@ TEST_F(ProtectedShareReader, AccessCodeInBracketsAfterTheLink) {
 TEST_F(ProtectedShareReader, MinimizesAfterOpeningAndBeforeCopying) {
     read("http://a.cn/s/1 提取码：abcd", /*open_and_copy=*/true, /*minimize=*/true);
     EXPECT_EQ(host.effects(), (Effects{
-                                  Effect::control_text("编辑框4", "http://a.cn/s/1 提取码：abcd"),
-                                  Effect::control_text("编辑框6", "abcd"),
-                                  Effect::control_text("编辑框5", "http://a.cn/s/1"),
+                                  Effect::control_text(kMessageBox, "http://a.cn/s/1 提取码：abcd"),
+                                  Effect::control_text(kCodeBox, "abcd"),
+                                  Effect::control_text(kShareLinkBox, "http://a.cn/s/1"),
                                   Effect::url_opened("http://a.cn/s/1"),
                                   Effect::main_minimized(),
                                   Effect::clipboard_written("abcd"),
@@ -81,7 +81,7 @@ TEST_F(ProtectedShareReader, EmptyOrBusyClipboardShowsOnlyTheMessage) {
     host.set_clipboard_busy(true);
     read_protected_share(host);
     EXPECT_EQ(host.effects(), only_the_message);
-    EXPECT_EQ(host.text_of("编辑框4"), "");
+    EXPECT_EQ(host.text_of(kMessageBox), "");
 }
 
 TEST_F(ProtectedShareReader, TextWithoutAnyMarkerChangesNothing) {
@@ -94,11 +94,11 @@ TEST_P(ReaderCases, Boxes) {
     const ShareCase& c = GetParam();
     const AnsiText link = AnsiText::from_bytes(c.link);
     const AnsiText code = AnsiText::from_bytes(c.code);
-    host.set_control_text("编辑框5", "earlier");
+    host.set_control_text(kShareLinkBox, "earlier");
     read(AnsiText::from_bytes(c.clipboard));
-    EXPECT_EQ(host.text_of("编辑框4"), AnsiText::from_bytes(c.content));
-    EXPECT_EQ(host.text_of("编辑框5"), link.empty() ? AnsiText("earlier") : link);
-    EXPECT_EQ(host.text_of("编辑框6"), code);
+    EXPECT_EQ(host.text_of(kMessageBox), AnsiText::from_bytes(c.content));
+    EXPECT_EQ(host.text_of(kShareLinkBox), link.empty() ? AnsiText("earlier") : link);
+    EXPECT_EQ(host.text_of(kCodeBox), code);
     EXPECT_EQ(host.clipboard(), code);
     Effects opened;
     for (const Effect& e : host.effects()) {
@@ -111,12 +111,12 @@ INSTANTIATE_TEST_SUITE_P(ProtectedShareReader, ReaderCases, ::testing::ValuesIn(
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(ProtectedShareReader, WithTheOptionOffEveryPassActsOnTheSameMessage) {
-    host.set_control_text("编辑框5", "earlier");
+    host.set_control_text(kShareLinkBox, "earlier");
     const AnsiText message = "http://a.cn/s/1 提取码：abcd 密码：wxyz";
     read(message, /*open_and_copy=*/false);
-    EXPECT_EQ(host.text_of("编辑框4"), "http://a.cn/s/1提取码：abcd密码：wxyz");
-    EXPECT_EQ(host.text_of("编辑框6"), "wxyz");
-    EXPECT_EQ(host.text_of("编辑框5"), "earlier");
+    EXPECT_EQ(host.text_of(kMessageBox), "http://a.cn/s/1提取码：abcd密码：wxyz");
+    EXPECT_EQ(host.text_of(kCodeBox), "wxyz");
+    EXPECT_EQ(host.text_of(kShareLinkBox), "earlier");
     EXPECT_EQ(host.clipboard(), message);
     for (const Effect& e : host.effects()) {
         EXPECT_NE(e.kind, Effect::Kind::url_opened);
@@ -127,14 +127,14 @@ TEST_F(ProtectedShareReader, WithTheOptionOffEveryPassActsOnTheSameMessage) {
 TEST_F(ProtectedShareReader, ACopiedCodeReadingPasswordFeedsTheSecondPass) {
     read("http://a.cn/s/1 提取码：密码");
     EXPECT_EQ(host.effects(), (Effects{
-                                  Effect::control_text("编辑框4", "http://a.cn/s/1 提取码：密码"),
-                                  Effect::control_text("编辑框6", "密码"),
-                                  Effect::control_text("编辑框5", "http://a.cn/s/1"),
+                                  Effect::control_text(kMessageBox, "http://a.cn/s/1 提取码：密码"),
+                                  Effect::control_text(kCodeBox, "密码"),
+                                  Effect::control_text(kShareLinkBox, "http://a.cn/s/1"),
                                   Effect::url_opened("http://a.cn/s/1"),
                                   Effect::clipboard_written("密码"),
                                   // the second pass reads the code it was given
-                                  Effect::control_text("编辑框4", "密码"),
-                                  Effect::control_text("编辑框6", ""),
+                                  Effect::control_text(kMessageBox, "密码"),
+                                  Effect::control_text(kCodeBox, ""),
                                   Effect::clipboard_written(""),
                               }));
 }
@@ -145,13 +145,13 @@ TEST_F(ProtectedShareReader, TheCodeIsCutFromWhatTheContentBoxShows) {
       public:
         AnsiText get_control_text(const ControlRef& control) override {
             const AnsiText shown = HeadlessHost::get_control_text(control);
-            return control.name == AnsiText("编辑框4") ? AnsiText("提取码：wxyz") : shown;
+            return control.name == AnsiText(kMessageBox) ? AnsiText("提取码：wxyz") : shown;
         }
     } editing;
     editing.open_window(Window::main);
     editing.put_on_clipboard("http://a.cn/s/1 提取码：abcd");
     read_protected_share(editing);
-    EXPECT_EQ(editing.text_of("编辑框6"), "wxyz");
+    EXPECT_EQ(editing.text_of(kCodeBox), "wxyz");
     EXPECT_EQ(editing.clipboard(), "wxyz");
 }
 

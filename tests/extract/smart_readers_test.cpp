@@ -21,15 +21,15 @@ class SmartReaders : public HeadlessTest {
 
     const Effects& read_share(const AnsiText& clipboard, bool open_and_copy = true,
                               bool minimize = false) {
-        set_option("选择框8", open_and_copy);
-        set_option("选择框2", minimize);
+        set_option(kOpenAndCopy, open_and_copy);
+        set_option(kMinimizeOption, minimize);
         copy(clipboard);
         read_protected_share_smartly(host);
         return host.effects();
     }
 
     const Effects& read_link(const AnsiText& clipboard, bool minimize = false) {
-        set_option("选择框2", minimize);
+        set_option(kMinimizeOption, minimize);
         copy(clipboard);
         read_plain_link_smartly(host);
         return host.effects();
@@ -42,10 +42,10 @@ TEST_F(SmartReaders, OpensTheShareAndCopiesItsCode) {
     EXPECT_EQ(read_share(message),
               (Effects{
                   Effect::control_text(
-                      "编辑框4",
+                      kMessageBox,
                       "百度网盘：https://pan.baidu.com/s/1AbC-dEf_9（提取码：x7Kq）--来自百度网盘"),
-                  Effect::control_text("编辑框6", "x7Kq"),
-                  Effect::control_text("编辑框5", kLink),
+                  Effect::control_text(kCodeBox, "x7Kq"),
+                  Effect::control_text(kShareLinkBox, kLink),
                   Effect::url_opened(kLink),
                   Effect::clipboard_written("x7Kq"),
               }));
@@ -66,9 +66,9 @@ TEST_F(SmartReaders, AShareWithoutCodeLeavesTheClipboardAsItWas) {
         read_share(message),
         (Effects{
             Effect::control_text(
-                "编辑框4", "我用夸克网盘分享了「资料」链接：https://pan.quark.cn/s/7011783a0347"),
-            Effect::control_text("编辑框6", ""),
-            Effect::control_text("编辑框5", "https://pan.quark.cn/s/7011783a0347"),
+                kMessageBox, "我用夸克网盘分享了「资料」链接：https://pan.quark.cn/s/7011783a0347"),
+            Effect::control_text(kCodeBox, ""),
+            Effect::control_text(kShareLinkBox, "https://pan.quark.cn/s/7011783a0347"),
             Effect::url_opened("https://pan.quark.cn/s/7011783a0347"),
         }));
     EXPECT_EQ(host.clipboard(), message);
@@ -77,19 +77,19 @@ TEST_F(SmartReaders, AShareWithoutCodeLeavesTheClipboardAsItWas) {
 TEST_F(SmartReaders, WithOpenAndCopyOffFillsTheBoxesOnly) {
     EXPECT_EQ(read_share("https://pan.baidu.com/s/1AbC-dEf_9 密码:x7Kq", false),
               (Effects{
-                  Effect::control_text("编辑框4", "https://pan.baidu.com/s/1AbC-dEf_9 密码:x7Kq"),
-                  Effect::control_text("编辑框6", "x7Kq"),
-                  Effect::control_text("编辑框5", kLink),
+                  Effect::control_text(kMessageBox, "https://pan.baidu.com/s/1AbC-dEf_9 密码:x7Kq"),
+                  Effect::control_text(kCodeBox, "x7Kq"),
+                  Effect::control_text(kShareLinkBox, kLink),
               }));
     // The second-use button works on what the boxes show.
     host.clear_effects();
-    click("按钮_复制2");
+    click(kSecondUse);
     EXPECT_EQ(host.effects(),
               (Effects{Effect::url_opened(kLink), Effect::clipboard_written("x7Kq")}));
 }
 
 TEST_F(SmartReaders, WithoutAnAddressOnlyTheMessage) {
-    host.set_control_text("编辑框4", "kept");
+    host.set_control_text(kMessageBox, "kept");
     for (const AnsiText& clipboard :
          {AnsiText(""), AnsiText("提取码：x7Kq"), AnsiText("pan.baidu.com")}) {
         host.clear_effects();
@@ -98,21 +98,21 @@ TEST_F(SmartReaders, WithoutAnAddressOnlyTheMessage) {
                                                  host.get_window_handle())}));
         EXPECT_EQ(host.clipboard(), clipboard);
     }
-    EXPECT_EQ(host.text_of("编辑框4"), "kept");
+    EXPECT_EQ(host.text_of(kMessageBox), "kept");
 }
 
 TEST_F(SmartReaders, PlainLinkOpensTheFirstAddressCutWhereItEnds) {
     EXPECT_EQ(read_link("请打开 https://www.example.com/a（官网） 然后 https://b.cn"),
               (Effects{
                   Effect::url_opened("https://www.example.com/a"),
-                  Effect::control_text("编辑框3", "https://www.example.com/a"),
+                  Effect::control_text(kLinkBox, "https://www.example.com/a"),
               }));
     host.clear_effects();
     EXPECT_EQ(read_link("见pan.baidu.com/s/1x。", true),
               (Effects{
                   Effect::url_opened("https://pan.baidu.com/s/1x"),
                   Effect::main_minimized(),
-                  Effect::control_text("编辑框3", "https://pan.baidu.com/s/1x"),
+                  Effect::control_text(kLinkBox, "https://pan.baidu.com/s/1x"),
               }));
 }
 

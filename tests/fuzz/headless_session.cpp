@@ -29,8 +29,8 @@ Session::Session(Options options) {
         return host;
     }();
     static_cast<HeadlessHost&>(*this) = opened;
-    set_checked("选择框8", options.open_and_copy);
-    set_checked("选择框2", options.minimize);
+    set_checked(kOpenAndCopy, options.open_and_copy);
+    set_checked(kMinimizeOption, options.minimize);
     clear_effects();
 }
 
@@ -57,11 +57,11 @@ void expect_opened(const std::vector<Effect>& effects, std::size_t& at, const An
 }
 
 void check_reopen_and_copy(Session& session) {
-    const AnsiText link = session.text_of("编辑框5");
-    const AnsiText code = session.text_of("编辑框6");
+    const AnsiText link = session.text_of(kShareLinkBox);
+    const AnsiText code = session.text_of(kCodeBox);
     const AnsiText clipboard = session.clipboard();
     session.clear_effects();
-    QP_FUZZ_CHECK(run_click_command(session, "按钮_复制2"));
+    QP_FUZZ_CHECK(run_click_command(session, kSecondUse));
     check_every_effect(session);
 
     const std::vector<Effect>& effects = session.effects();
@@ -73,7 +73,7 @@ void check_reopen_and_copy(Session& session) {
     }
     QP_FUZZ_CHECK(at == effects.size());
     QP_FUZZ_CHECK(session.clipboard() == (code.empty() ? clipboard : code));
-    QP_FUZZ_CHECK(session.text_of("编辑框5") == link && session.text_of("编辑框6") == code);
+    QP_FUZZ_CHECK(session.text_of(kShareLinkBox) == link && session.text_of(kCodeBox) == code);
 }
 
 }  // namespace qp::fuzz

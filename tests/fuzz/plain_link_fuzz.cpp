@@ -23,10 +23,10 @@ namespace {
 // written. The address begins with "http", holds no bracket and no ideograph.
 std::vector<Effect> check_click(const AnsiText& copied, Options options, bool busy) {
     Session session(options);
-    const AnsiText shown_before = session.text_of("编辑框3");
+    const AnsiText shown_before = session.text_of(kLinkBox);
     session.put_on_clipboard(copied);
     session.set_clipboard_busy(busy);
-    QP_FUZZ_CHECK(run_click_command(session, "按钮_搜一下1"));
+    QP_FUZZ_CHECK(run_click_command(session, kOpenLink));
     check_every_effect(session);
     QP_FUZZ_CHECK(session.clipboard_reads == 1 && session.clipboard() == copied);
     const std::vector<Effect>& effects = session.effects();
@@ -35,11 +35,11 @@ std::vector<Effect> check_click(const AnsiText& copied, Options options, bool bu
         QP_FUZZ_CHECK(effects == std::vector<Effect>{Effect::message_shown(
                                      cp936_of(texts::kNoAddress), cp936_of(texts::kNoAddressTitle),
                                      message_style::information, session.get_window_handle())});
-        QP_FUZZ_CHECK(session.text_of("编辑框3") == shown_before);
+        QP_FUZZ_CHECK(session.text_of(kLinkBox) == shown_before);
         return effects;
     }
 
-    QP_FUZZ_CHECK(!effects.empty() && is(effects.back(), Effect::Kind::control_text, "编辑框3"));
+    QP_FUZZ_CHECK(!effects.empty() && is(effects.back(), Effect::Kind::control_text, kLinkBox));
     const AnsiText address = effects.back().text;
     QP_FUZZ_CHECK(starts_with(address, "http"));
     QP_FUZZ_CHECK(address.bytes().size() <= copied.bytes().size());

@@ -26,10 +26,10 @@ const AnsiText kEarlierLink = "https://pan.example.com/s/earlier";
 // 编辑框5, the opened link and the minimizing (for a link), and the clipboard; nothing else.
 std::vector<Effect> check_click(const AnsiText& copied, Options options, bool busy) {
     Session session(options);
-    session.type_into("编辑框5", kEarlierLink);
+    session.type_into(kShareLinkBox, kEarlierLink);
     session.put_on_clipboard(copied);
     session.set_clipboard_busy(busy);
-    QP_FUZZ_CHECK(run_click_command(session, "按钮_百度盘"));
+    QP_FUZZ_CHECK(run_click_command(session, kOpenShare));
     check_every_effect(session);
     const std::vector<Effect>& effects = session.effects();
 
@@ -40,7 +40,7 @@ std::vector<Effect> check_click(const AnsiText& copied, Options options, bool bu
                           cp936_of(texts::kEmptyClipboard), cp936_of(texts::kEmptyClipboardTitle),
                           message_style::plain, session.get_window_handle())});
         QP_FUZZ_CHECK(session.clipboard_reads == 1 && session.clipboard() == copied);
-        QP_FUZZ_CHECK(session.text_of("编辑框5") == kEarlierLink);
+        QP_FUZZ_CHECK(session.text_of(kShareLinkBox) == kEarlierLink);
         return effects;
     }
 
@@ -53,16 +53,15 @@ std::vector<Effect> check_click(const AnsiText& copied, Options options, bool bu
         if (text_find(clipboard_now, kMarkers[pass]) == -1) continue;
         ++passes;
         QP_FUZZ_CHECK(at < effects.size() &&
-                      is(effects[at], Effect::Kind::control_text, "编辑框4"));
+                      is(effects[at], Effect::Kind::control_text, kMessageBox));
         const AnsiText content = effects[at++].text;
         if (pass > 0) QP_FUZZ_CHECK(text_remove_spaces(content) == content);
-        QP_FUZZ_CHECK(at < effects.size() &&
-                      is(effects[at], Effect::Kind::control_text, "编辑框6"));
+        QP_FUZZ_CHECK(at < effects.size() && is(effects[at], Effect::Kind::control_text, kCodeBox));
         const AnsiText code = effects[at++].text;
         QP_FUZZ_CHECK(text_length(code) <= 4);
         if (!options.open_and_copy) continue;
 
-        if (at < effects.size() && is(effects[at], Effect::Kind::control_text, "编辑框5")) {
+        if (at < effects.size() && is(effects[at], Effect::Kind::control_text, kShareLinkBox)) {
             const AnsiText link = effects[at++].text;
             QP_FUZZ_CHECK(starts_with(link, "http"));
             QP_FUZZ_CHECK(collect_ideographs(link).empty());
@@ -82,7 +81,7 @@ std::vector<Effect> check_click(const AnsiText& copied, Options options, bool bu
     // Once at the start, once per pass for its marker, once more for each pass that acts.
     QP_FUZZ_CHECK(session.clipboard_reads == 1 + 3 + passes);
     QP_FUZZ_CHECK(session.clipboard() == clipboard_now);
-    if (!options.open_and_copy) QP_FUZZ_CHECK(session.text_of("编辑框5") == kEarlierLink);
+    if (!options.open_and_copy) QP_FUZZ_CHECK(session.text_of(kShareLinkBox) == kEarlierLink);
 
     check_reopen_and_copy(session);
     return effects;

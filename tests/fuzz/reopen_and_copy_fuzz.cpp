@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const Options options : kEveryOptionCombination) {
         Session session(options);
         session.put_on_clipboard("copied earlier");
-        session.type_into("编辑框5", link);
-        session.type_into("编辑框6", code);
+        session.type_into(kShareLinkBox, link);
+        session.type_into(kCodeBox, code);
         check_reopen_and_copy(session);
         QP_FUZZ_CHECK(!session.is_minimized(Window::main));
     }

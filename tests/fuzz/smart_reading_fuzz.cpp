@@ -55,11 +55,11 @@ void check_click(const AnsiText& copied, const char* button, Options options, bo
             opened = true;
         }
         if (effect.kind == Effect::Kind::clipboard_written) QP_FUZZ_CHECK(is_code(effect.text));
-        if (is(effect, Effect::Kind::control_text, "编辑框5")) {
+        if (is(effect, Effect::Kind::control_text, kShareLinkBox)) {
             QP_FUZZ_CHECK(is_clean_address(effect.text));
         }
     }
-    const bool share_button = std::string_view(button) == "按钮_百度盘";
+    const bool share_button = std::string_view(button) == kOpenShare;
     // With 选择框8 off the share button only fills boxes.
     if (share_button && !options.open_and_copy) QP_FUZZ_CHECK(!opened);
     if (!share_button || !options.open_and_copy) QP_FUZZ_CHECK(session.clipboard() == copied);
@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     QP_FUZZ_CHECK(share.has_value() == find_first_address(copied).has_value());
 
-    for (const char* button : {"按钮_百度盘", "按钮_搜一下1"}) {
+    for (const char* button : {kOpenShare, kOpenLink}) {
         for (const Options& options : kEveryOptionCombination) {
             check_click(copied, button, options, false);
         }

@@ -24,12 +24,12 @@ TEST(HeadlessHost, ABusyClipboardReadsEmptyAndKeepsItsTextOnAWrite) {
 
 TEST(HeadlessHost, ControlsOfAWindowThatIsNotOpenAreAFatalError) {
     HeadlessHost host;
-    EXPECT_THROW(host.set_control_text("编辑框4", "x"), HostFatalError);
+    EXPECT_THROW(host.set_control_text(kMessageBox, "x"), HostFatalError);
     EXPECT_FALSE(host.open_window(Window::help, Window::main));
-    EXPECT_THROW(host.set_control_text({Window::help, "透明标签1"}, "x"), HostFatalError);
+    EXPECT_THROW(host.set_control_text({Window::help, kHelpText}, "x"), HostFatalError);
     host.open_window(Window::main);
     EXPECT_THROW(host.get_control_text("编辑框7"), HostFatalError);
-    EXPECT_THROW(host.is_checked("编辑框4"), HostFatalError);
+    EXPECT_THROW(host.is_checked(kMessageBox), HostFatalError);
 }
 
 // The host core makes the same checks for every backend, each with its one message.
@@ -47,10 +47,10 @@ TEST(HeadlessHost, EachFatalErrorEndsWithItsOwnMessage) {
     host.open_window(Window::main);
     EXPECT_EQ(message_of([&] { host.set_visible("按钮_复制3", true); }),
               fatal_error::no_such_control);
-    EXPECT_EQ(message_of([&] { host.set_checked("按钮_复制2", true); }),
+    EXPECT_EQ(message_of([&] { host.set_checked(kSecondUse, true); }),
               fatal_error::not_a_check_box);
     EXPECT_EQ(message_of([&] {
-                  host.get_control_text({Window::help, "透明标签1"});
+                  host.get_control_text({Window::help, kHelpText});
               }),
               fatal_error::window_not_open);
 }
@@ -60,11 +60,11 @@ TEST(HeadlessHost, ACopyWorksOnItsOwnWindows) {
     HeadlessHost original;
     original.open_window(Window::main);
     HeadlessHost copy = original;
-    copy.set_control_text("编辑框4", "copy");
+    copy.set_control_text(kMessageBox, "copy");
     copy.minimize_main_window();
-    EXPECT_EQ(copy.text_of("编辑框4"), "copy");
+    EXPECT_EQ(copy.text_of(kMessageBox), "copy");
     EXPECT_TRUE(copy.is_minimized(Window::main));
-    EXPECT_EQ(original.text_of("编辑框4"), "");
+    EXPECT_EQ(original.text_of(kMessageBox), "");
     EXPECT_FALSE(original.is_minimized(Window::main));
 }
 

@@ -60,7 +60,7 @@ class DisplayScaleTest : public QObject {
     }
 
     void helpWindowIsHalfAsLargeAgain() {
-        QVERIFY(f.click("按钮1"));
+        QVERIFY(f.click(kShareHelp));
         QWidget* help = f.help();
         QVERIFY(help);
         QCOMPARE(help->devicePixelRatio(), 1.5);

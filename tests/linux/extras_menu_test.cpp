@@ -77,7 +77,7 @@ class ExtrasMenuTest : public QObject {
     }
 
     void rightClickOnAControlOffersNothing() {
-        for (const char* control : {"按钮_百度盘", "选择框8"}) {
+        for (const char* control : {kOpenShare, kOpenAndCopy}) {
             const QWidget* widget = f.widget(control);
             QVERIFY(widget);
             QTest::mouseClick(f.main()->windowHandle(), Qt::RightButton, Qt::NoModifier,
@@ -104,20 +104,20 @@ class ExtrasMenuTest : public QObject {
         QVERIFY(menu);
         QVERIFY(item(menu, kSmartReading)->isChecked());
         menu->close();
-        QVERIFY(f.set_option("选择框2", false));
+        QVERIFY(f.set_option(kMinimizeOption, false));
 
         f.copy(
             u"百度网盘：https://pan.baidu.com/s/1cEj-c8aayF9EdrtMZYwyaW?pwd=zdjp（提取码：zdjp）"_s);
-        QVERIFY(f.click("按钮_百度盘"));
+        QVERIFY(f.click(kOpenShare));
         QCOMPARE(f.opened,
                  QStringList{u"https://pan.baidu.com/s/1cEj-c8aayF9EdrtMZYwyaW?pwd=zdjp"_s});
         QCOMPARE(f.clipboard(), u"zdjp"_s);
-        QCOMPARE(f.text_of("编辑框6"), u"zdjp"_s);
+        QCOMPARE(f.text_of(kCodeBox), u"zdjp"_s);
 
         const QString quark =
             u"我用夸克网盘分享了「自动发货」\r\n链接：https://pan.quark.cn/s/7011783a0347"_s;
         f.copy(quark);
-        QVERIFY(f.click("按钮_百度盘"));
+        QVERIFY(f.click(kOpenShare));
         QCOMPARE(f.opened.last(), u"https://pan.quark.cn/s/7011783a0347"_s);
         QCOMPARE(f.clipboard(), quark);  // a share without code leaves the clipboard alone
 

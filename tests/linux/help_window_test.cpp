@@ -28,7 +28,7 @@ class HelpWindowTest : public QObject {
     HostFixture f;
 
     QString help_text() const {
-        const auto* label = qobject_cast<const QLabel*>(f.widget({Window::help, "透明标签1"}));
+        const auto* label = qobject_cast<const QLabel*>(f.widget({Window::help, kHelpText}));
         return label ? label->text() : QString();
     }
 
@@ -37,7 +37,7 @@ class HelpWindowTest : public QObject {
     void cleanup() { f.stop(); }
 
     void bothButtonsShowTheirTextsInOneCentredOwnedWindow() {
-        QVERIFY(f.click("按钮1"));
+        QVERIFY(f.click(kShareHelp));
         TableWindow* help = f.help();
         QVERIFY(help);
         QCOMPARE(help_text(), kShareUsage);
@@ -46,11 +46,11 @@ class HelpWindowTest : public QObject {
         QCOMPARE(help->parentWidget(), f.main());
         QVERIFY(!help->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QTRY_COMPARE(QApplication::activeWindow(), help);
-        const auto* label = qobject_cast<const QLabel*>(f.widget({Window::help, "透明标签1"}));
+        const auto* label = qobject_cast<const QLabel*>(f.widget({Window::help, kHelpText}));
         QVERIFY(label->wordWrap());
         QCOMPARE(label->geometry(), QRect(24, 16, 312, 128));
 
-        QVERIFY(f.click("按钮2"));
+        QVERIFY(f.click(kLinkHelp));
         QCOMPARE(f.help(), help);
         QCOMPARE(help_text(), kLinkUsage);
         int owned_windows = 0;
@@ -59,42 +59,42 @@ class HelpWindowTest : public QObject {
         }
         QCOMPARE(owned_windows, 1);
         // The main window goes on working meanwhile.
-        QVERIFY(f.click("按钮336"));
-        QCOMPARE(f.text_of("编辑框3"), QString());
+        QVERIFY(f.click(kClearLink));
+        QCOMPARE(f.text_of(kLinkBox), QString());
     }
 
     void buttonRestoresAMinimizedHelpWindowAndLeavesAMovedOneWhereItIs() {
-        QVERIFY(f.click("按钮1"));
+        QVERIFY(f.click(kShareHelp));
         TableWindow* help = f.help();
         help->showMinimized();
         QVERIFY(help->isMinimized());
-        QVERIFY(f.click("按钮2"));
+        QVERIFY(f.click(kLinkHelp));
         QCOMPARE(f.help(), help);
         QVERIFY(!help->isMinimized());
         QCOMPARE(help_text(), kLinkUsage);
 
         help->move(10, 20);
-        QVERIFY(f.click("按钮1"));
+        QVERIFY(f.click(kShareHelp));
         QCOMPARE(help->pos(), QPoint(10, 20));
         QCOMPARE(help_text(), kShareUsage);
     }
 
     void escClosesOnlyTheHelpWindowAndTheNextOneIsCentredAgain() {
-        QVERIFY(f.click("按钮2"));
+        QVERIFY(f.click(kLinkHelp));
         f.help()->move(10, 20);
         QTRY_COMPARE(QApplication::activeWindow(), f.help());
         f.key(Window::help, Qt::Key_Escape);
         QVERIFY(!f.help());
         QVERIFY(f.main() && f.main()->isVisible());
 
-        QVERIFY(f.click("按钮1"));
+        QVERIFY(f.click(kShareHelp));
         QVERIFY(f.help());
         QCOMPARE(help_text(), kShareUsage);
         QCOMPARE(f.help()->pos(), expected_centre(406, 216));
     }
 
     void minimizingTheMainWindowHidesTheHelpWindowUntilItIsRestored() {
-        QVERIFY(f.click("按钮1"));
+        QVERIFY(f.click(kShareHelp));
         f.host().minimize_main_window();
         QVERIFY(f.main()->isMinimized());
         QVERIFY(!f.help()->isVisible());
@@ -108,7 +108,7 @@ class HelpWindowTest : public QObject {
     // Openbox minimizes a window's owned windows with it, at times before the program hides
     // them; shown again minimized, the help window made openbox minimize the main window again.
     void aHelpWindowMinimizedWithTheMainWindowComesBackNormal() {
-        QVERIFY(f.click("按钮1"));
+        QVERIFY(f.click(kShareHelp));
         TableWindow* help = f.help();
         help->showMinimized();
         f.host().minimize_main_window();

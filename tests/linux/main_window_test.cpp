@@ -39,16 +39,16 @@ class MainWindowTest : public QObject {
     // The window's topmost state and both "窗口置顶" marks agree.
     void expect_topmost(bool on) {
         QCOMPARE(topmost(), on);
-        QCOMPARE(f.button("选择框1")->isChecked(), on);
-        QCOMPARE(f.button("选择框5")->isChecked(), on);
+        QCOMPARE(f.button(kTopmostFront)->isChecked(), on);
+        QCOMPARE(f.button(kTopmostBack)->isChecked(), on);
     }
 
     // Tab (or Shift+Tab) once per control after the first, which must have the focus.
-    void walk(const QStringList& order, bool backwards) {
-        QCOMPARE(f.focused_control(), order.front());
-        for (qsizetype i = 1; i < order.size(); ++i) {
+    void walk(const std::vector<const char*>& order, bool backwards) {
+        QCOMPARE(f.focused_control(), to_qt_text(order.front()));
+        for (std::size_t i = 1; i < order.size(); ++i) {
             f.key(Window::main, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
-            QCOMPARE(f.focused_control(), order[i]);
+            QCOMPARE(f.focused_control(), to_qt_text(order[i]));
         }
     }
 
@@ -85,26 +85,26 @@ class MainWindowTest : public QObject {
             const char* name;
             QString caption;
         } controls[] = {
-            {"选择框2", u"打开网址后自动最小化"_s},
-            {"选择框1", u"窗口置顶"_s},
-            {"选择框5", u"窗口置顶"_s},
-            {"按钮2", u" ？"_s},
-            {"按钮1", u" ？"_s},
-            {"按钮336", u"清除"_s},
-            {"按钮_搜一下1", u"无密码网址"_s},
-            {"编辑框3", kLinkBoxHint},
-            {"分组框2", u"无密码网址"_s},
-            {"分组框1", u"百度网盘、天翼网盘、蓝奏云"_s},
-            {"透明标签3", u"密码："_s},
-            {"选择框8", u"打开并复制提取码"_s},
-            {"按钮_搜一下5", u"清空"_s},
-            {"编辑框4", u""_s},
-            {"按钮_百度盘", u"有密码网盘"_s},
-            {"编辑框5", u""_s},
-            {"编辑框6", u""_s},
-            {"按钮_复制2", u"第二次用，打开、复制"_s},
-            {"透明标签1", u"全部内容："_s},
-            {"透明标签2", u"链接："_s},
+            {kMinimizeOption, u"打开网址后自动最小化"_s},
+            {kTopmostFront, u"窗口置顶"_s},
+            {kTopmostBack, u"窗口置顶"_s},
+            {kLinkHelp, u" ？"_s},
+            {kShareHelp, u" ？"_s},
+            {kClearLink, u"清除"_s},
+            {kOpenLink, u"无密码网址"_s},
+            {kLinkBox, kLinkBoxHint},
+            {kLinkGroup, u"无密码网址"_s},
+            {kShareGroup, u"百度网盘、天翼网盘、蓝奏云"_s},
+            {kCodeLabel, u"密码："_s},
+            {kOpenAndCopy, u"打开并复制提取码"_s},
+            {kClearShare, u"清空"_s},
+            {kMessageBox, u""_s},
+            {kOpenShare, u"有密码网盘"_s},
+            {kShareLinkBox, u""_s},
+            {kCodeBox, u""_s},
+            {kSecondUse, u"第二次用，打开、复制"_s},
+            {kMessageLabel, u"全部内容："_s},
+            {kShareLinkLabel, u"链接："_s},
         };
         for (const auto& control : controls) {
             const QWidget* widget = f.widget(control.name);
@@ -115,15 +115,15 @@ class MainWindowTest : public QObject {
             if (auto* group = qobject_cast<const QGroupBox*>(widget)) shown = group->title();
             if (auto* label = qobject_cast<const QLabel*>(widget)) shown = label->text();
             QCOMPARE(shown, control.caption);
-            const bool second_use = widget == f.widget("按钮_复制2");
+            const bool second_use = widget == f.widget(kSecondUse);
             QCOMPARE(widget->isVisible(), !second_use);
         }
-        for (const char* box : {"选择框2", "选择框1", "选择框5", "选择框8"}) {
+        for (const char* box : {kMinimizeOption, kTopmostFront, kTopmostBack, kOpenAndCopy}) {
             QVERIFY(f.button(box)->isChecked());
         }
-        QVERIFY(f.edit("编辑框3")->isReadOnly());
-        QVERIFY(!f.edit("编辑框4")->isReadOnly());
-        QCOMPARE(f.focused_control(), u"编辑框6"_s);
+        QVERIFY(f.edit(kLinkBox)->isReadOnly());
+        QVERIFY(!f.edit(kMessageBox)->isReadOnly());
+        QCOMPARE(f.focused_control(), to_qt_text(kCodeBox));
     }
 
     void controlsStandAtTheirPlacesInTheirParentsWithTheirFonts() {
@@ -141,60 +141,60 @@ class MainWindowTest : public QObject {
 
     void earlierControlsLieAboveLaterOnes() {
         // "窗口置顶": the first box hides the second except a strip along its top and right.
-        QCOMPARE(f.main()->childAt(40, 16), f.widget("选择框1"));
-        QCOMPARE(f.main()->childAt(40, 7), f.widget("选择框5"));
-        QCOMPARE(f.main()->childAt(87, 16), f.widget("选择框5"));
+        QCOMPARE(f.main()->childAt(40, 16), f.widget(kTopmostFront));
+        QCOMPARE(f.main()->childAt(40, 7), f.widget(kTopmostBack));
+        QCOMPARE(f.main()->childAt(87, 16), f.widget(kTopmostBack));
         // The link box covers the last pixels of its label.
-        QCOMPARE(f.widget("分组框1")->childAt(76, 105), f.widget("编辑框5"));
-        QCOMPARE(f.widget("分组框1")->childAt(70, 105), f.widget("透明标签2"));
+        QCOMPARE(f.widget(kShareGroup)->childAt(76, 105), f.widget(kShareLinkBox));
+        QCOMPARE(f.widget(kShareGroup)->childAt(70, 105), f.widget(kShareLinkLabel));
     }
 
     void tabStartsInTheCodeBoxAndVisitsEveryControlInOrder() {
-        walk({u"编辑框6"_s, u"编辑框5"_s, u"按钮_百度盘"_s, u"编辑框4"_s, u"按钮_搜一下5"_s,
-              u"选择框8"_s, u"编辑框3"_s, u"按钮_搜一下1"_s, u"按钮336"_s, u"按钮1"_s, u"按钮2"_s,
-              u"选择框5"_s, u"选择框1"_s, u"选择框2"_s, u"编辑框6"_s},
+        walk({kCodeBox, kShareLinkBox, kOpenShare, kMessageBox, kClearShare,
+              kOpenAndCopy, kLinkBox, kOpenLink, kClearLink, kShareHelp,
+              kLinkHelp, kTopmostBack, kTopmostFront, kMinimizeOption, kCodeBox},
              false);
     }
 
     void shiftTabGoesBackAndVisitsTheSecondUseButtonWhileItIsShown() {
-        QVERIFY(f.click("选择框8"));
-        QVERIFY(f.widget("按钮_复制2")->isVisible());
-        walk({u"选择框8"_s, u"按钮_搜一下5"_s, u"编辑框4"_s, u"按钮_百度盘"_s, u"编辑框5"_s,
-              u"编辑框6"_s, u"按钮_复制2"_s, u"选择框2"_s},
+        QVERIFY(f.click(kOpenAndCopy));
+        QVERIFY(f.widget(kSecondUse)->isVisible());
+        walk({kOpenAndCopy, kClearShare, kMessageBox, kOpenShare, kShareLinkBox,
+              kCodeBox, kSecondUse, kMinimizeOption},
              true);
-        walk({u"选择框2"_s, u"按钮_复制2"_s, u"编辑框6"_s}, false);
+        walk({kMinimizeOption, kSecondUse, kCodeBox}, false);
     }
 
     void typingChangesAnEditBoxButNotTheReadOnlyLinkBox() {
-        QVERIFY(f.click("编辑框4"));
-        QTest::keyClicks(f.edit("编辑框4"), u"q1"_s);
-        QCOMPARE(f.text_of("编辑框4"), u"q1"_s);
-        QCOMPARE(f.host().get_control_text("编辑框4"), AnsiText("q1"));
-        QVERIFY(f.click("编辑框3"));
-        QCOMPARE(f.focused_control(), u"编辑框3"_s);
-        QTest::keyClicks(f.edit("编辑框3"), u"q"_s);
-        QCOMPARE(f.text_of("编辑框3"), kLinkBoxHint);
-        QVERIFY(f.click("按钮336"));
-        QCOMPARE(f.text_of("编辑框3"), QString());
+        QVERIFY(f.click(kMessageBox));
+        QTest::keyClicks(f.edit(kMessageBox), u"q1"_s);
+        QCOMPARE(f.text_of(kMessageBox), u"q1"_s);
+        QCOMPARE(f.host().get_control_text(kMessageBox), AnsiText("q1"));
+        QVERIFY(f.click(kLinkBox));
+        QCOMPARE(f.focused_control(), to_qt_text(kLinkBox));
+        QTest::keyClicks(f.edit(kLinkBox), u"q"_s);
+        QCOMPARE(f.text_of(kLinkBox), kLinkBoxHint);
+        QVERIFY(f.click(kClearLink));
+        QCOMPARE(f.text_of(kLinkBox), QString());
     }
 
     void aTextLongerThanTheBoxIsKeptWholeAndShownFromItsStart() {
         QString longer;
         for (int i = 0; i < 20000; ++i) longer += u"分享"_s;  // past QLineEdit's usual limit
-        f.host().set_control_text("编辑框4", from_qt_text(longer));
-        QCOMPARE(f.text_of("编辑框4"), longer);
-        QCOMPARE(f.host().get_control_text("编辑框4"), from_qt_text(longer));
-        QCOMPARE(f.edit("编辑框4")->cursorPosition(), 0);
+        f.host().set_control_text(kMessageBox, from_qt_text(longer));
+        QCOMPARE(f.text_of(kMessageBox), longer);
+        QCOMPARE(f.host().get_control_text(kMessageBox), from_qt_text(longer));
+        QCOMPARE(f.edit(kMessageBox)->cursorPosition(), 0);
     }
 
     void escInAnEditBoxClosesTheWindowAndTheHelpWindowWithIt() {
-        QVERIFY(f.click("按钮1"));
+        QVERIFY(f.click(kShareHelp));
         QPointer<QWidget> main = f.main();
         QPointer<QWidget> help = f.help();
         QVERIFY(help);
-        QVERIFY(f.click("编辑框4"));
+        QVERIFY(f.click(kMessageBox));
         QTRY_COMPARE(QApplication::activeWindow(), main.data());
-        QCOMPARE(f.focused_control(), u"编辑框4"_s);
+        QCOMPARE(f.focused_control(), to_qt_text(kMessageBox));
         f.key(Window::main, Qt::Key_Escape);
         QVERIFY(!f.main());
         QTRY_VERIFY(!main && !help);
@@ -211,14 +211,14 @@ class MainWindowTest : public QObject {
 
     void eitherTopmostBoxSwitchesTheWindowAndTheOtherBoxFollows() {
         // The caption is where a person clicks: there the front box lies.
-        QVERIFY(f.click("选择框1"));
+        QVERIFY(f.click(kTopmostFront));
         expect_topmost(false);
         // The back box is reached only on the strips that the front one leaves.
-        QVERIFY(f.click("选择框5", QPoint(78, 9)));
+        QVERIFY(f.click(kTopmostBack, QPoint(78, 9)));
         expect_topmost(true);
-        QVERIFY(f.click("选择框5", QPoint(40, 0)));
+        QVERIFY(f.click(kTopmostBack, QPoint(40, 0)));
         expect_topmost(false);
-        QVERIFY(f.click("选择框1"));
+        QVERIFY(f.click(kTopmostFront));
         expect_topmost(true);
         QVERIFY(f.main()->isVisible());
         QCOMPARE(QApplication::activeWindow(), f.main());
@@ -226,7 +226,7 @@ class MainWindowTest : public QObject {
 
     void spaceOnTheBackTopmostBoxSwitchesTheWindow() {
         for (int i = 0; i < 3; ++i) f.key(Window::main, Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(f.focused_control(), u"选择框5"_s);
+        QCOMPARE(f.focused_control(), to_qt_text(kTopmostBack));
         f.key(Window::main, Qt::Key_Space);
         expect_topmost(false);
         f.key(Window::main, Qt::Key_Space);
@@ -234,9 +234,9 @@ class MainWindowTest : public QObject {
     }
 
     void theHiddenSecondUseButtonTakesNoClick() {
-        f.host().set_control_text("编辑框5", "https://pan.example.com/s/1");
-        f.host().set_control_text("编辑框6", "abcd");
-        QVERIFY(f.click("按钮_复制2"));
+        f.host().set_control_text(kShareLinkBox, "https://pan.example.com/s/1");
+        f.host().set_control_text(kCodeBox, "abcd");
+        QVERIFY(f.click(kSecondUse));
         QVERIFY(f.opened.isEmpty());
         QCOMPARE(f.clipboard(), QString());
     }

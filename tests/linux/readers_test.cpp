@@ -80,12 +80,12 @@ class ReadersTest : public QObject {
         QFETCH(QString, code);
         QFETCH(QStringList, opened);
         QFETCH(QString, clipboard_after);
-        QVERIFY(f.set_option("选择框2", false));  // so that the window stays to be read
+        QVERIFY(f.set_option(kMinimizeOption, false));  // so that the window stays to be read
         f.copy(clipboard);
-        QVERIFY(f.click("按钮_百度盘"));
-        QCOMPARE(f.text_of("编辑框4"), content);
-        QCOMPARE(f.text_of("编辑框5"), link);
-        QCOMPARE(f.text_of("编辑框6"), code);
+        QVERIFY(f.click(kOpenShare));
+        QCOMPARE(f.text_of(kMessageBox), content);
+        QCOMPARE(f.text_of(kShareLinkBox), link);
+        QCOMPARE(f.text_of(kCodeBox), code);
         QCOMPARE(f.opened, opened);
         QCOMPARE(f.clipboard(), clipboard_after);
         QVERIFY(!f.main()->isMinimized());
@@ -95,19 +95,19 @@ class ReadersTest : public QObject {
     // The clipboard's text is read once per click: a click after another copy, or a reader
     // after another, takes what is on the clipboard then.
     void eachClickTakesTheClipboardAsItIsThen() {
-        QVERIFY(f.set_option("选择框2", false));
-        QVERIFY(f.set_option("选择框8", false));  // the message stays on the clipboard
+        QVERIFY(f.set_option(kMinimizeOption, false));
+        QVERIFY(f.set_option(kOpenAndCopy, false));  // the message stays on the clipboard
         f.copy(kBaiduMessage);
-        QVERIFY(f.click("按钮_百度盘"));
-        QCOMPARE(f.text_of("编辑框6"), u"a1b2"_s);
+        QVERIFY(f.click(kOpenShare));
+        QCOMPARE(f.text_of(kCodeBox), u"a1b2"_s);
         f.copy(kTianyiMessage);
-        QVERIFY(f.click("按钮_百度盘"));
-        QCOMPARE(f.text_of("编辑框4"), kTianyiMessage);
-        QCOMPARE(f.text_of("编辑框6"), u"x9k3"_s);
+        QVERIFY(f.click(kOpenShare));
+        QCOMPARE(f.text_of(kMessageBox), kTianyiMessage);
+        QCOMPARE(f.text_of(kCodeBox), u"x9k3"_s);
         f.copy(u"请打开 "_s + kLanzou);
-        QVERIFY(f.click("按钮_搜一下1"));
+        QVERIFY(f.click(kOpenLink));
         QCOMPARE(f.opened, QStringList{kLanzou});
-        QCOMPARE(f.text_of("编辑框6"), u"x9k3"_s);
+        QCOMPARE(f.text_of(kCodeBox), u"x9k3"_s);
     }
 
     void plainLinkOpensAndShowsTheAddressAndLeavesTheClipboard_data() {
@@ -146,10 +146,10 @@ class ReadersTest : public QObject {
         QFETCH(QString, clipboard);
         QFETCH(QString, shown);
         QFETCH(QStringList, opened);
-        QVERIFY(f.set_option("选择框2", false));
+        QVERIFY(f.set_option(kMinimizeOption, false));
         f.copy(clipboard);
-        QVERIFY(f.click("按钮_搜一下1"));
-        QCOMPARE(f.text_of("编辑框3"), shown);
+        QVERIFY(f.click(kOpenLink));
+        QCOMPARE(f.text_of(kLinkBox), shown);
         QCOMPARE(f.opened, opened);
         QCOMPARE(f.clipboard(), clipboard);
         QVERIFY(f.boxes.empty());
@@ -170,13 +170,13 @@ class ReadersTest : public QObject {
         } else {
             f.copy(clipboard);
         }
-        QVERIFY(f.click("按钮_搜一下1"));
+        QVERIFY(f.click(kOpenLink));
         QCOMPARE(f.boxes.size(), std::size_t{1});
         QCOMPARE(f.boxes[0].text, program_text(texts::kNoAddress));
         QCOMPARE(f.boxes[0].title, program_text(texts::kNoAddressTitle));
         QCOMPARE(f.boxes[0].icon, QMessageBox::Information);
         QCOMPARE(f.boxes[0].owner, f.main());
-        QCOMPARE(f.text_of("编辑框3"), kLinkBoxHint);
+        QCOMPARE(f.text_of(kLinkBox), kLinkBoxHint);
         QVERIFY(f.opened.isEmpty());
         QVERIFY(!f.main()->isMinimized());
     }
@@ -186,11 +186,11 @@ class ReadersTest : public QObject {
         f.while_box_open = [&] {
             // A click on the other reader, which would open this address, starts nothing.
             f.copy(u"https://example.com/"_s);
-            QVERIFY(f.click("按钮_搜一下1"));
-            second_click_ran = !f.opened.isEmpty() || f.text_of("编辑框3") != kLinkBoxHint;
+            QVERIFY(f.click(kOpenLink));
+            second_click_ran = !f.opened.isEmpty() || f.text_of(kLinkBox) != kLinkBoxHint;
             f.copy_nothing();
         };
-        QVERIFY(f.click("按钮_百度盘"));
+        QVERIFY(f.click(kOpenShare));
         QCOMPARE(f.boxes.size(), std::size_t{1});
         QCOMPARE(f.boxes[0].text, program_text(texts::kEmptyClipboard));
         QCOMPARE(f.boxes[0].title, program_text(texts::kEmptyClipboardTitle));
@@ -198,72 +198,72 @@ class ReadersTest : public QObject {
         QCOMPARE(f.boxes[0].owner, f.main());
         QVERIFY(f.boxes[0].application_modal);
         QVERIFY(!second_click_ran);
-        for (const char* box : {"编辑框4", "编辑框5", "编辑框6"})
+        for (const char* box : {kMessageBox, kShareLinkBox, kCodeBox})
             QCOMPARE(f.text_of(box), QString());
-        QCOMPARE(f.text_of("编辑框3"), kLinkBoxHint);
+        QCOMPARE(f.text_of(kLinkBox), kLinkBoxHint);
         QVERIFY(f.opened.isEmpty());
         QVERIFY(!f.main()->isMinimized());
     }
 
     void secondUseButtonOpensTheLinkBoxAndCopiesTheCodeBox() {
-        QVERIFY(f.set_option("选择框2", false));
+        QVERIFY(f.set_option(kMinimizeOption, false));
         f.copy(kBaiduMessage);
-        QVERIFY(f.click("按钮_百度盘"));
+        QVERIFY(f.click(kOpenShare));
         QCOMPARE(f.opened, QStringList{kBaidu});
 
         // With the option off the reader fills the content and code boxes only.
-        QVERIFY(f.click("选择框8"));
-        QVERIFY(!f.button("选择框8")->isChecked());
-        QVERIFY(f.widget("按钮_复制2")->isVisible());
+        QVERIFY(f.click(kOpenAndCopy));
+        QVERIFY(!f.button(kOpenAndCopy)->isChecked());
+        QVERIFY(f.widget(kSecondUse)->isVisible());
         f.copy(kTianyiMessage);
-        QVERIFY(f.click("按钮_百度盘"));
-        QCOMPARE(f.text_of("编辑框4"), kTianyiMessage);
-        QCOMPARE(f.text_of("编辑框6"), u"x9k3"_s);
-        QCOMPARE(f.text_of("编辑框5"), kBaidu);
+        QVERIFY(f.click(kOpenShare));
+        QCOMPARE(f.text_of(kMessageBox), kTianyiMessage);
+        QCOMPARE(f.text_of(kCodeBox), u"x9k3"_s);
+        QCOMPARE(f.text_of(kShareLinkBox), kBaidu);
         QCOMPARE(f.opened.size(), qsizetype{1});
         QCOMPARE(f.clipboard(), kTianyiMessage);
 
         // The button works on what the boxes hold now, and never minimizes.
-        QVERIFY(f.set_option("选择框2", true));
-        QVERIFY(f.click("编辑框6"));
-        QTest::keyClick(f.edit("编辑框6"), Qt::Key_End);
-        QTest::keyClicks(f.edit("编辑框6"), u"z"_s);
-        QVERIFY(f.click("按钮_复制2"));
+        QVERIFY(f.set_option(kMinimizeOption, true));
+        QVERIFY(f.click(kCodeBox));
+        QTest::keyClick(f.edit(kCodeBox), Qt::Key_End);
+        QTest::keyClicks(f.edit(kCodeBox), u"z"_s);
+        QVERIFY(f.click(kSecondUse));
         QCOMPARE(f.opened, (QStringList{kBaidu, kBaidu}));
         QCOMPARE(f.clipboard(), u"x9k3z"_s);
         QVERIFY(!f.main()->isMinimized());
 
-        QVERIFY(f.click("选择框8"));
-        QVERIFY(!f.widget("按钮_复制2")->isVisible());
+        QVERIFY(f.click(kOpenAndCopy));
+        QVERIFY(!f.widget(kSecondUse)->isVisible());
     }
 
     void clearButtonsEmptyTheirBoxesAfterWhichTheSecondUseButtonDoesNothing() {
-        QVERIFY(f.set_option("选择框2", false));
+        QVERIFY(f.set_option(kMinimizeOption, false));
         f.copy(kBaiduMessage);
-        QVERIFY(f.click("按钮_百度盘"));
-        QCOMPARE(f.text_of("编辑框5"), kBaidu);
+        QVERIFY(f.click(kOpenShare));
+        QCOMPARE(f.text_of(kShareLinkBox), kBaidu);
 
-        QVERIFY(f.click("按钮_搜一下5"));
-        for (const char* box : {"编辑框4", "编辑框5", "编辑框6"})
+        QVERIFY(f.click(kClearShare));
+        for (const char* box : {kMessageBox, kShareLinkBox, kCodeBox})
             QCOMPARE(f.text_of(box), QString());
-        QCOMPARE(f.text_of("编辑框3"), kLinkBoxHint);
+        QCOMPARE(f.text_of(kLinkBox), kLinkBoxHint);
         QCOMPARE(f.clipboard(), u"a1b2"_s);
 
-        QVERIFY(f.click("按钮336"));
-        QCOMPARE(f.text_of("编辑框3"), QString());
+        QVERIFY(f.click(kClearLink));
+        QCOMPARE(f.text_of(kLinkBox), QString());
 
         f.copy(u"unchanged"_s);
-        QVERIFY(f.click("选择框8"));
-        QVERIFY(f.click("按钮_复制2"));
+        QVERIFY(f.click(kOpenAndCopy));
+        QVERIFY(f.click(kSecondUse));
         QCOMPARE(f.opened.size(), qsizetype{1});
         QCOMPARE(f.clipboard(), u"unchanged"_s);
     }
 
     void minimizesAfterOpeningAndTheHelpWindowHidesWithIt() {
-        QVERIFY(f.click("按钮1"));
+        QVERIFY(f.click(kShareHelp));
         QVERIFY(f.help() && f.help()->isVisible());
         f.copy(kTianyiMessage);
-        QVERIFY(f.click("按钮_百度盘"));
+        QVERIFY(f.click(kOpenShare));
         QCOMPARE(f.opened, QStringList{kTianyi});
         QVERIFY(f.main()->isMinimized());
         QVERIFY(!f.help()->isVisible());
@@ -273,15 +273,15 @@ class ReadersTest : public QObject {
         f.main()->showNormal();
         QVERIFY(!f.main()->isMinimized());
         QVERIFY(f.help()->isVisible());
-        QCOMPARE(f.text_of("编辑框5"), kTianyi);
+        QCOMPARE(f.text_of(kShareLinkBox), kTianyi);
     }
 
     void plainLinkMinimizesAfterOpeningWhileTheOptionIsOn() {
         f.copy(u"https://www.example.com/download/v2（官方网站）"_s);
-        QVERIFY(f.click("按钮_搜一下1"));
+        QVERIFY(f.click(kOpenLink));
         QCOMPARE(f.opened, QStringList{u"https://www.example.com/download/v2"_s});
         QVERIFY(f.main()->isMinimized());
-        QCOMPARE(f.text_of("编辑框3"), u"https://www.example.com/download/v2"_s);
+        QCOMPARE(f.text_of(kLinkBox), u"https://www.example.com/download/v2"_s);
     }
 };
 

@@ -147,7 +147,7 @@ class WindowLayoutTest : public QObject {
     }
 
     void helpWindowHasItsOneLabel() {
-        QVERIFY(f.click("按钮1"));
+        QVERIFY(f.click(kShareHelp));
         QWidget* help = f.help();
         QVERIFY(help);
         QCOMPARE(help->windowTitle(), QString::fromUtf8(golden::kHelpTitle));

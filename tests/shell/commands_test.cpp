@@ -17,49 +17,49 @@ using Effects = std::vector<Effect>;
 using MainWindowCommands = HeadlessTest;
 
 TEST_F(MainWindowCommands, StartState) {
-    for (const char* box : {"选择框1", "选择框2", "选择框5", "选择框8"})
+    for (const char* box : {kTopmostFront, kMinimizeOption, kTopmostBack, kOpenAndCopy})
         EXPECT_TRUE(host.mark_of(box)) << box;
     EXPECT_TRUE(host.is_topmost());
-    EXPECT_FALSE(host.is_shown("按钮_复制2"));
-    EXPECT_EQ(host.text_of("编辑框3"), cp936_of(texts::kLinkBoxHint));
-    for (const char* box : {"编辑框4", "编辑框5", "编辑框6"})
+    EXPECT_FALSE(host.is_shown(kSecondUse));
+    EXPECT_EQ(host.text_of(kLinkBox), cp936_of(texts::kLinkBoxHint));
+    for (const char* box : {kMessageBox, kShareLinkBox, kCodeBox})
         EXPECT_EQ(host.text_of(box), "") << box;
 }
 
 TEST_F(MainWindowCommands, ClearButtonsEmptyTheirOwnBoxesOnly) {
-    for (const char* box : {"编辑框3", "编辑框4", "编辑框5", "编辑框6"})
+    for (const char* box : {kLinkBox, kMessageBox, kShareLinkBox, kCodeBox})
         host.set_control_text(box, "x");
     copy("kept");
     host.clear_effects();
 
-    click("按钮_搜一下5");
+    click(kClearShare);
     EXPECT_EQ(host.effects(), (Effects{
-                                  Effect::control_text("编辑框4", ""),
-                                  Effect::control_text("编辑框5", ""),
-                                  Effect::control_text("编辑框6", ""),
+                                  Effect::control_text(kMessageBox, ""),
+                                  Effect::control_text(kShareLinkBox, ""),
+                                  Effect::control_text(kCodeBox, ""),
                               }));
-    EXPECT_EQ(host.text_of("编辑框3"), "x");
+    EXPECT_EQ(host.text_of(kLinkBox), "x");
 
     host.clear_effects();
-    click("按钮336");
-    EXPECT_EQ(host.effects(), (Effects{Effect::control_text("编辑框3", "")}));
+    click(kClearLink);
+    EXPECT_EQ(host.effects(), (Effects{Effect::control_text(kLinkBox, "")}));
     EXPECT_EQ(host.clipboard(), "kept");
 }
 
 TEST_F(MainWindowCommands, SecondUseButtonShowsExactlyWhileOpenAndCopyIsOff) {
-    click("选择框8");
-    EXPECT_FALSE(host.mark_of("选择框8"));
-    EXPECT_TRUE(host.is_shown("按钮_复制2"));
-    click("选择框8");
-    EXPECT_TRUE(host.mark_of("选择框8"));
-    EXPECT_FALSE(host.is_shown("按钮_复制2"));
+    click(kOpenAndCopy);
+    EXPECT_FALSE(host.mark_of(kOpenAndCopy));
+    EXPECT_TRUE(host.is_shown(kSecondUse));
+    click(kOpenAndCopy);
+    EXPECT_TRUE(host.mark_of(kOpenAndCopy));
+    EXPECT_FALSE(host.is_shown(kSecondUse));
 }
 
 TEST_F(MainWindowCommands, AHiddenSecondUseButtonTakesNoClick) {
-    host.set_control_text("编辑框5", "http://a.cn/s/1");
-    host.set_control_text("编辑框6", "abcd");
+    host.set_control_text(kShareLinkBox, "http://a.cn/s/1");
+    host.set_control_text(kCodeBox, "abcd");
     host.clear_effects();
-    click("按钮_复制2");
+    click(kSecondUse);
     EXPECT_EQ(host.effects(), Effects{});
 }
 
@@ -76,14 +76,14 @@ class ReopenAndCopy : public HeadlessTest, public ::testing::WithParamInterface<
 
 TEST_P(ReopenAndCopy, UsesWhatTheBoxesHoldNow) {
     const ReopenCase& c = GetParam();
-    click("选择框8");
+    click(kOpenAndCopy);
     // What the user typed counts, not what a reader wrote last.
-    host.set_control_text("编辑框5", "http://old.cn/s/0");
-    host.type_into("编辑框5", c.link_box);
-    host.type_into("编辑框6", c.code_box);
+    host.set_control_text(kShareLinkBox, "http://old.cn/s/0");
+    host.type_into(kShareLinkBox, c.link_box);
+    host.type_into(kCodeBox, c.code_box);
     copy("before");
     host.clear_effects();
-    click("按钮_复制2");
+    click(kSecondUse);
     EXPECT_EQ(host.effects(), c.effects);
     EXPECT_FALSE(host.is_minimized(Window::main));
 }
@@ -111,19 +111,20 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(MainWindowCommands, AfterClearingTheShareBoxesReopenDoesNothing) {
-    click("选择框8");
-    host.set_control_text("编辑框5", "http://a.cn/s/1");
-    host.set_control_text("编辑框6", "abcd");
-    click("按钮_搜一下5");
+    click(kOpenAndCopy);
+    host.set_control_text(kShareLinkBox, "http://a.cn/s/1");
+    host.set_control_text(kCodeBox, "abcd");
+    click(kClearShare);
     host.clear_effects();
-    click("按钮_复制2");
+    click(kSecondUse);
     EXPECT_EQ(host.effects(), Effects{});
 }
 
 // Both "窗口置顶" boxes are one option: the covering one used to switch nothing.
 TEST_F(MainWindowCommands, EitherAlwaysOnTopBoxSwitchesTopmostAndTheOtherFollows) {
-    for (const char* clicked : {"选择框1", "选择框5"}) {
-        const char* other = AnsiText(clicked) == AnsiText("选择框1") ? "选择框5" : "选择框1";
+    for (const char* clicked : {kTopmostFront, kTopmostBack}) {
+        const char* other =
+            AnsiText(clicked) == AnsiText(kTopmostFront) ? kTopmostBack : kTopmostFront;
         host.clear_effects();
         click(clicked);
         EXPECT_EQ(host.effects(), (Effects{Effect::topmost(false), Effect::checked(other, false)}));
@@ -132,14 +133,14 @@ TEST_F(MainWindowCommands, EitherAlwaysOnTopBoxSwitchesTopmostAndTheOtherFollows
 
         click(clicked);
         EXPECT_TRUE(host.is_topmost());
-        EXPECT_TRUE(host.mark_of("选择框1"));
-        EXPECT_TRUE(host.mark_of("选择框5"));
+        EXPECT_TRUE(host.mark_of(kTopmostFront));
+        EXPECT_TRUE(host.mark_of(kTopmostBack));
     }
 }
 
 TEST_F(MainWindowCommands, MinimizeOptionHasNoCommandOfItsOwn) {
-    click("选择框2");
-    EXPECT_FALSE(host.mark_of("选择框2"));
+    click(kMinimizeOption);
+    EXPECT_FALSE(host.mark_of(kMinimizeOption));
     EXPECT_EQ(host.effects(), Effects{});
 }
 
@@ -151,15 +152,15 @@ TEST(UsageTexts, AreTheTwoGroupsTexts) {
 }
 
 TEST_F(MainWindowCommands, HelpButtonsShareOneHelpWindowOwnedByTheMainWindow) {
-    const ControlRef label{Window::help, "透明标签1"};
-    click("按钮1");
+    const ControlRef label{Window::help, kHelpText};
+    click(kShareHelp);
     EXPECT_EQ(host.effects(), (Effects{
                                   Effect::window_opened(Window::help),
                                   Effect::control_text(label, share_usage_text()),
                               }));
 
     host.clear_effects();
-    click("按钮2");
+    click(kLinkHelp);
     EXPECT_EQ(host.effects(), (Effects{
                                   Effect::window_activated(Window::help),
                                   Effect::control_text(label, link_usage_text()),
@@ -174,7 +175,7 @@ TEST_F(MainWindowCommands, HelpButtonsShareOneHelpWindowOwnedByTheMainWindow) {
 
     host.minimize_by_user(Window::help);
     host.clear_effects();
-    click("按钮1");
+    click(kShareHelp);
     EXPECT_EQ(host.effects(), (Effects{
                                   Effect::window_restored(Window::help),
                                   Effect::control_text(label, share_usage_text()),
@@ -183,7 +184,7 @@ TEST_F(MainWindowCommands, HelpButtonsShareOneHelpWindowOwnedByTheMainWindow) {
 
     host.close_window(Window::help);
     host.clear_effects();
-    click("按钮1");
+    click(kShareHelp);
     EXPECT_EQ(host.effects().front(), Effect::window_opened(Window::help));
     EXPECT_EQ(host.text_of(label), share_usage_text());
 }

@@ -49,10 +49,10 @@ TEST_F(ExtrasMenu, AStartAfterChoosingItStartsWithIt) {
     restarted.open_window(Window::main);
     EXPECT_TRUE(restarted.smart_reading());
     restarted.put_on_clipboard("链接：https://pan.baidu.com/s/1x（提取码：ab12）");
-    ASSERT_TRUE(restarted.press("按钮_百度盘"));
-    run_click_command(restarted, "按钮_百度盘");
+    ASSERT_TRUE(restarted.press(kOpenShare));
+    run_click_command(restarted, kOpenShare);
     EXPECT_EQ(restarted.clipboard(), "ab12");
-    EXPECT_EQ(restarted.text_of("编辑框5"), "https://pan.baidu.com/s/1x");
+    EXPECT_EQ(restarted.text_of(kShareLinkBox), "https://pan.baidu.com/s/1x");
 }
 
 TEST_F(ExtrasMenu, AboutNamesTheProgramItsVersionAndLicence) {
@@ -76,10 +76,10 @@ TEST_F(ExtrasMenu, WithSmartReadingOffTheButtonsReadAsSpecified) {
         void (*reader)(HostOperations&);
         AnsiText message;
     } cases[] = {
-        {"按钮_百度盘", read_protected_share, "https://pan.baidu.com/s/1x（提取码：ab12）"},
-        {"按钮_百度盘", read_protected_share, "提取码：ab12"},
-        {"按钮_百度盘", read_protected_share, "没有链接"},
-        {"按钮_搜一下1", read_plain_link, "见 https://a.cn/x 和 https://b.cn/y"},
+        {kOpenShare, read_protected_share, "https://pan.baidu.com/s/1x（提取码：ab12）"},
+        {kOpenShare, read_protected_share, "提取码：ab12"},
+        {kOpenShare, read_protected_share, "没有链接"},
+        {kOpenLink, read_plain_link, "见 https://a.cn/x 和 https://b.cn/y"},
     };
     // A freshly started program with the message copied and the smart reading as stored.
     const auto started = [](const AnsiText& message, bool stored) {

@@ -200,20 +200,20 @@ std::wstring without_line_breaks(const std::wstring& message) {
 }
 
 std::vector<BoxWrite> floor_writes(const std::wstring& content) {
-    return {{kContentBox, content}};
+    return {{kMessageBox, content}};
 }
 
 std::vector<BoxWrite> writes_of(Program& app, const Control& button, bool open_and_copy,
                                 const std::wstring& content) {
-    if (button.id == kOpenLink.id) return {{kLinkBox, box_text(app, kLinkBox)}};
+    if (button.id == Control(kOpenLink).id) return {{kLinkBox, box_text(app, kLinkBox)}};
     if (open_and_copy) {
-        return {{kContentBox, box_text(app, kContentBox)},
+        return {{kMessageBox, box_text(app, kMessageBox)},
                 {kCodeBox, box_text(app, kCodeBox)},
                 {kShareLinkBox, box_text(app, kShareLinkBox)}};
     }
-    return {{kContentBox, content},
+    return {{kMessageBox, content},
             {kCodeBox, box_text(app, kCodeBox)},
-            {kContentBox, box_text(app, kContentBox)}};
+            {kMessageBox, box_text(app, kMessageBox)}};
 }
 
 struct Case {
@@ -227,6 +227,7 @@ struct Case {
 }  // namespace qp::e2e
 
 int main() {
+    using namespace qp;
     using namespace qp::e2e;
     const std::wstring log = path_from_environment(L"QP_TEST_TIMINGS_LOG");
     const Case cases[] = {

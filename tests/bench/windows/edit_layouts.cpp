@@ -74,10 +74,10 @@ int wmain() {
     const std::wstring sentence =
         L"复制这段内容后打开百度网盘手机App，操作更方便哦。 分享给你的文件";
     const std::size_t characters = 4 * 1024 * 1024 * 2 / 3;
-    measure(u8"编辑框4, the content of a share message", "编辑框4", window,
+    measure(u8"编辑框4, the content of a share message", kMessageBox, window,
             repeated(L"链接：https://pan.baidu.com/s/1AbC-dEf_0", sentence, characters));
     // The address keeps, of each sentence, what is no ideograph.
-    measure(u8"编辑框3, the address of a plain link", "编辑框3", window,
+    measure(u8"编辑框3, the address of a plain link", kLinkBox, window,
             repeated(L"https://www.example.com/a/0 ", L"App，。 \r\n", characters * 8 / 34));
     DestroyWindow(window);
     return 0;

@@ -111,16 +111,20 @@ std::wstring program_path() {
     return suite_directory() + L"..\\..\\quorvel-pellamor.exe";
 }
 
-Control control_of(Window window, const char* name) {
+Control::Control(const char* main_window_control) : Control(Window::main, main_window_control) {}
+
+Control::Control(Window window, const char* control_name) {
     const WindowPlan& plan = window_plan(window);
-    const int index = plan.find(name);
+    const int index = plan.find(control_name);
     if (index == WindowPlan::kNone) {
         std::fprintf(stderr, "the program's window has no control %s\n",
-                     utf8(from_cp936(name)).c_str());
+                     utf8(from_cp936(control_name)).c_str());
         std::abort();
     }
     const auto found = static_cast<std::size_t>(index);
-    return {plan.id(found), plan.control(found).name, plan.parent_id(found)};
+    id = plan.id(found);
+    name = plan.control(found).name;
+    parent_id = plan.parent_id(found);
 }
 
 std::string describe(const Control& control) {

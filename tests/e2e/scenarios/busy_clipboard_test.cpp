@@ -20,7 +20,7 @@ TEST_F(BusyClipboard, ReadsAsEmptyForBothButtons) {
         EXPECT_TRUE(app.message_box(texts::kNoAddress, texts::kNoAddressTitle, true));
         ASSERT_TRUE(app.close_message_box());
     }
-    EXPECT_TRUE(app.shows(kContentBox, L""));
+    EXPECT_TRUE(app.shows(kMessageBox, L""));
     EXPECT_TRUE(urls.are({}));
     EXPECT_TRUE(clipboard::holds(message));
     // Once the other program lets go, the same click reads the message.

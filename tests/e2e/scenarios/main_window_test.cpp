@@ -51,19 +51,19 @@ TEST_F(StartState, ControlsShowTheirCaptionsMarksAndVisibility) {
         {kCodeLabel, L"密码："},
         {kOpenAndCopy, L"打开并复制提取码"},
         {kClearShare, L"清空"},
-        {kContentBox, L""},
+        {kMessageBox, L""},
         {kOpenShare, L"有密码网盘"},
         {kShareLinkBox, L""},
         {kCodeBox, L""},
         {kSecondUse, L"第二次用，打开、复制"},
-        {kContentLabel, L"全部内容："},
-        {kLinkLabel, L"链接："},
+        {kMessageLabel, L"全部内容："},
+        {kShareLinkLabel, L"链接："},
     };
     for (const Expected& expected : controls) {
         EXPECT_TRUE(app.shows(expected.control, expected.text));
-        EXPECT_TRUE(app.visible(expected.control, expected.control.id != kSecondUse.id));
+        EXPECT_TRUE(app.visible(expected.control, expected.control.id != Control(kSecondUse).id));
     }
-    for (const Control& check_box : {kMinimizeOption, kTopmostFront, kTopmostBack, kOpenAndCopy}) {
+    for (const char* check_box : {kMinimizeOption, kTopmostFront, kTopmostBack, kOpenAndCopy}) {
         EXPECT_TRUE(app.checked(check_box, true));
     }
 }
@@ -82,7 +82,7 @@ void walk(Program& app, const std::vector<Control>& order, bool backwards) {
 
 TEST_F(Keyboard, TabStartsInTheCodeBoxAndVisitsEveryControlInOrder) {
     walk(app,
-         {kCodeBox, kShareLinkBox, kOpenShare, kContentBox, kClearShare, kOpenAndCopy, kLinkBox,
+         {kCodeBox, kShareLinkBox, kOpenShare, kMessageBox, kClearShare, kOpenAndCopy, kLinkBox,
           kOpenLink, kClearLink, kShareHelp, kLinkHelp, kTopmostBack, kTopmostFront,
           kMinimizeOption, kCodeBox},
          false);
@@ -92,17 +92,17 @@ TEST_F(Keyboard, ShiftTabGoesBackAndVisitsTheSecondUseButtonWhileItIsShown) {
     ASSERT_TRUE(app.click(kOpenAndCopy));
     ASSERT_TRUE(app.visible(kSecondUse, true));
     walk(app,
-         {kOpenAndCopy, kClearShare, kContentBox, kOpenShare, kShareLinkBox, kCodeBox, kSecondUse,
+         {kOpenAndCopy, kClearShare, kMessageBox, kOpenShare, kShareLinkBox, kCodeBox, kSecondUse,
           kMinimizeOption},
          true);
     walk(app, {kMinimizeOption, kSecondUse, kCodeBox}, false);
 }
 
 TEST_F(Keyboard, TypingChangesAnEditBoxButNotTheReadOnlyLinkBox) {
-    walk(app, {kCodeBox, kShareLinkBox, kOpenShare, kContentBox}, false);
+    walk(app, {kCodeBox, kShareLinkBox, kOpenShare, kMessageBox}, false);
     ASSERT_TRUE(app.press('Q'));
-    EXPECT_TRUE(app.shows(kContentBox, L"q"));
-    walk(app, {kContentBox, kClearShare, kOpenAndCopy, kLinkBox}, false);
+    EXPECT_TRUE(app.shows(kMessageBox, L"q"));
+    walk(app, {kMessageBox, kClearShare, kOpenAndCopy, kLinkBox}, false);
     ASSERT_TRUE(app.press('Q'));
     // Keys are handled in order: once the focus has moved on, the letter was handled.
     walk(app, {kLinkBox, kOpenLink}, false);

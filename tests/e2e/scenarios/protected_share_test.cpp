@@ -32,7 +32,7 @@ TEST_P(ProtectedShare, FillsTheBoxesOpensTheLinkAndCopiesTheCode) {
     ASSERT_TRUE(app.click(kMinimizeOption));  // off, so that the window stays to be read
     ASSERT_TRUE(clipboard::put(from_cp936(c.clipboard)));
     ASSERT_TRUE(app.click(kOpenShare));
-    EXPECT_TRUE(app.shows(kContentBox, from_cp936(c.content)));
+    EXPECT_TRUE(app.shows(kMessageBox, from_cp936(c.content)));
     EXPECT_TRUE(app.shows(kShareLinkBox, link));
     EXPECT_TRUE(app.shows(kCodeBox, code));
     EXPECT_TRUE(urls.are(c.opened ? std::vector<std::wstring>{link} : std::vector<std::wstring>{}));
@@ -53,7 +53,7 @@ TEST_F(ProtectedShareWindow, CodeCutInsideACharacterShowsAReplacementCharacter) 
     ASSERT_TRUE(app.click(kMinimizeOption));
     ASSERT_TRUE(clipboard::put(kBaidu + L"\u00A0提取码：a中文x"));
     ASSERT_TRUE(app.click(kOpenShare));
-    EXPECT_TRUE(app.shows(kContentBox, kBaidu + L" 提取码：a中文x"));
+    EXPECT_TRUE(app.shows(kMessageBox, kBaidu + L" 提取码：a中文x"));
     EXPECT_TRUE(app.shows(kShareLinkBox, kBaidu));
     EXPECT_TRUE(app.shows(kCodeBox, L"a中\uFFFD"));
     EXPECT_TRUE(urls.are({kBaidu}));
@@ -81,7 +81,7 @@ TEST_F(ProtectedShareWindow, EmptyClipboardShowsItsMessageBoxAndNothingElse) {
     // While the box is open the main window takes no click.
     EXPECT_FALSE(app.click(kOpenLink));
     ASSERT_TRUE(app.close_message_box());
-    EXPECT_TRUE(app.shows(kContentBox, L""));
+    EXPECT_TRUE(app.shows(kMessageBox, L""));
     EXPECT_TRUE(app.shows(kShareLinkBox, L""));
     EXPECT_TRUE(app.shows(kCodeBox, L""));
     EXPECT_TRUE(app.shows(kLinkBox, texts::kLinkBoxHint));
@@ -101,7 +101,7 @@ TEST_F(ProtectedShareWindow, SecondUseButtonOpensTheLinkBoxAndCopiesTheCodeBox) 
     EXPECT_TRUE(app.visible(kSecondUse, true));
     ASSERT_TRUE(clipboard::put(kTianyiMessage));
     ASSERT_TRUE(app.click(kOpenShare));
-    EXPECT_TRUE(app.shows(kContentBox, kTianyiMessage));
+    EXPECT_TRUE(app.shows(kMessageBox, kTianyiMessage));
     EXPECT_TRUE(app.shows(kCodeBox, L"x9k3"));
     EXPECT_TRUE(app.shows(kShareLinkBox, kBaidu));
     EXPECT_TRUE(urls.are({}));
@@ -126,7 +126,7 @@ TEST_F(ProtectedShareWindow, ClearButtonsEmptyTheirBoxesAfterWhichTheSecondUseBu
     ASSERT_TRUE(urls.are({kBaidu}));
 
     ASSERT_TRUE(app.click(kClearShare));
-    EXPECT_TRUE(app.shows(kContentBox, L""));
+    EXPECT_TRUE(app.shows(kMessageBox, L""));
     EXPECT_TRUE(app.shows(kShareLinkBox, L""));
     EXPECT_TRUE(app.shows(kCodeBox, L""));
     EXPECT_TRUE(app.shows(kLinkBox, texts::kLinkBoxHint));

@@ -21,8 +21,8 @@ using golden::Kind;
 const Control kDriverControls[] = {
     kMinimizeOption, kTopmostFront, kTopmostBack, kLinkGroup,    kShareGroup,
     kLinkHelp,       kShareHelp,    kClearLink,   kOpenLink,     kLinkBox,
-    kCodeLabel,      kOpenAndCopy,  kClearShare,  kContentBox,   kOpenShare,
-    kShareLinkBox,   kCodeBox,      kSecondUse,   kContentLabel, kLinkLabel,
+    kCodeLabel,      kOpenAndCopy,  kClearShare,  kMessageBox,   kOpenShare,
+    kShareLinkBox,   kCodeBox,      kSecondUse,   kMessageLabel, kShareLinkLabel,
 };
 
 const Control* driver_control(const char* name) {
