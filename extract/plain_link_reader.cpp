@@ -10,8 +10,7 @@ namespace qp {
 void read_plain_link(HostOperations& host) {
     AnsiText address = host.clipboard_get_text();
     if (text_find(address, "http") == -1) {
-        host.show_message("剪辑版没有网址", message_style::information, "提醒：",
-                          host.get_window_handle());
+        host.show_message("剪辑版没有网址", MessageStyle::information, "提醒：", Window::main);
         return;
     }
     if (!text_equals(text_left(address, 4), "http")) address = text_after(address, "http", true);

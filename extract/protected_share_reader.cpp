@@ -83,7 +83,7 @@ void run_pass(HostOperations& host, const Pass& pass, SpacelessContent& last) {
 
 void read_protected_share(HostOperations& host) {
     if (host.clipboard_get_text().empty()) {
-        host.show_message("剪辑板是空的", message_style::plain, "空的哦", host.get_window_handle());
+        host.show_message("剪辑板是空的", MessageStyle::plain, "空的哦", Window::main);
         return;
     }
     SpacelessContent last;

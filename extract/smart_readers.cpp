@@ -9,8 +9,8 @@ void read_protected_share_smartly(HostOperations& host) {
     const AnsiText message = host.clipboard_get_text();
     const std::optional<FoundShare> share = find_share(message);
     if (!share) {
-        host.show_message("剪辑板里没有找到网盘链接", message_style::information, "提醒：",
-                          host.get_window_handle());
+        host.show_message("剪辑板里没有找到网盘链接", MessageStyle::information, "提醒：",
+                          Window::main);
         return;
     }
     host.set_control_text(kMessageBox, text_replace(message, "\r\n"));
@@ -25,8 +25,7 @@ void read_protected_share_smartly(HostOperations& host) {
 void read_plain_link_smartly(HostOperations& host) {
     const std::optional<AnsiText> address = find_first_address(host.clipboard_get_text());
     if (!address) {
-        host.show_message("剪辑版没有网址", message_style::information, "提醒：",
-                          host.get_window_handle());
+        host.show_message("剪辑版没有网址", MessageStyle::information, "提醒：", Window::main);
         return;
     }
     host.open_url(*address);

@@ -23,23 +23,8 @@ struct ControlRef {
     AnsiText name;
 };
 
-// Message box styles, as the Windows message box numbers them.
-namespace message_style {
-constexpr int plain = 0;         // one OK button, no icon
-constexpr int information = 64;  // one OK button and the information icon
-}  // namespace message_style
-
-// What a backend shows before it ends the program on one of those programming errors.
-namespace fatal_error {
-extern const char* const window_not_open;
-extern const char* const no_such_control;
-extern const char* const not_a_check_box;
-// What a backend shows when memory ran out, or an exception escaped, in a click or at start.
-extern const char* const out_of_memory;
-extern const char* const unexpected_failure;
-// For a catch block: whether the exception being handled is a failed allocation.
-bool handling_out_of_memory() noexcept;
-}  // namespace fatal_error
+// What a message box shows beside its text and its one OK button.
+enum class MessageStyle { plain, information, error };
 
 // The one interface through which the logic reaches the platform. Every call happens on the
 // user-interface thread and returns after its effect has taken place (open_url excepted).
@@ -62,9 +47,10 @@ class HostOperations {
     // address cannot add arguments to the browser's command line. Anything else is dropped.
     void open_url(const AnsiText& url);
 
-    // A modal message box owned by owner (null: none); returns when the user has closed it.
-    virtual void show_message(const AnsiText& text, int style, const AnsiText& title,
-                              NativeHandle owner) = 0;
+    // A modal message box owned by the window (none when it is not open); returns when the
+    // user has closed it. While it is shown no window of the program takes input.
+    virtual void show_message(const AnsiText& text, MessageStyle style, const AnsiText& title,
+                              std::optional<Window> owner) = 0;
     // The native handle of an open window.
     virtual NativeHandle get_window_handle(Window window = Window::main) = 0;
     // Makes the window with its controls and settings, or restores or activates it when it is

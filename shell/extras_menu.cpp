@@ -21,7 +21,7 @@ void run_extras_command(HostOperations& host, ExtrasCommand command) {
                 "Quorvel-Pellamor 版本1.2\n\n"
                 "从复制的网盘分享消息里找出链接和提取码，打开链接并把提取码放到剪辑板上。\n\n"
                 "许可证：MIT",
-                message_style::information, "关于 Quorvel-Pellamor", host.get_window_handle());
+                MessageStyle::information, "关于 Quorvel-Pellamor", Window::main);
             return;
     }
 }

@@ -1,5 +1,7 @@
 #include "host/core/host_core.h"
 
+#include "host/core/host_hooks.h"
+#include "host/core/measured_host.h"
 #include "shell/click_bindings.h"
 
 namespace qp {
@@ -7,6 +9,11 @@ namespace qp {
 NativeHandle HostCore::open_handle(Window window) const {
     const NativeHandle handle = windows_[window == Window::main ? 0 : 1];
     return handle && still_there(handle) ? handle : nullptr;
+}
+
+void HostCore::show_message(const AnsiText& text, MessageStyle style, const AnsiText& title,
+                            std::optional<Window> owner) {
+    show_box(text, style, title, owner ? open_handle(*owner) : nullptr);
 }
 
 NativeHandle HostCore::get_window_handle(Window window) {
@@ -66,7 +73,11 @@ void HostCore::control_clicked(Window window, std::size_t control) {
 }
 
 void HostCore::run_click(const char* control) {
-    run_click_command(*this, control);
+    if (clicks_timed()) {
+        run_timed_click(*this, control);
+    } else {
+        run_click_command(*this, control);
+    }
 }
 
 void HostCore::window_closed(Window window, NativeHandle handle) {

@@ -3,8 +3,9 @@
 #include <cstddef>
 #include <functional>
 
-#include "platform/host_operations.h"
+#include "host/core/fatal_exit.h"
 #include "host/core/window_events.h"
+#include "platform/host_operations.h"
 #include "shell/window_plan.h"
 
 namespace qp {
@@ -22,6 +23,8 @@ class HostCore : public HostOperations, protected WindowEvents {
         const ControlLayout& layout;
     };
 
+    void show_message(const AnsiText& text, MessageStyle style, const AnsiText& title,
+                      std::optional<Window> owner) override;
     NativeHandle get_window_handle(Window window = Window::main) override;
     bool open_window(Window window, std::optional<Window> owner = std::nullopt) override;
     void minimize_main_window() override;
@@ -39,6 +42,9 @@ class HostCore : public HostOperations, protected WindowEvents {
     // The platform primitives; a backend declares them by including host_core_primitives.inc
     // in its class body.
 
+    // A modal message box owned by the open window (null: none).
+    virtual void show_box(const AnsiText& text, MessageStyle style, const AnsiText& title,
+                          NativeHandle owner) = 0;
     // Makes the window from its plan, owned by owner (null: a window of its own), shows and
     // activates it; null when the platform cannot make it.
     virtual NativeHandle make_window(const WindowPlan& plan, NativeHandle owner) = 0;

@@ -12,19 +12,19 @@ Effect Effect::control_text(const ControlRef& control, const AnsiText& text) {
 }
 
 Effect Effect::checked(const ControlRef& control, bool on) {
-    return {Kind::checked, control.window, control.name, {}, {}, 0, nullptr, on};
+    return {Kind::checked, control.window, control.name, {}, {}, MessageStyle::plain, std::nullopt, on};
 }
 
 Effect Effect::visibility(const ControlRef& control, bool visible) {
-    return {Kind::visibility, control.window, control.name, {}, {}, 0, nullptr, visible};
+    return {Kind::visibility, control.window, control.name, {}, {}, MessageStyle::plain, std::nullopt, visible};
 }
 
 Effect Effect::url_opened(const AnsiText& address) {
     return {Kind::url_opened, Window::main, {}, address};
 }
 
-Effect Effect::message_shown(const AnsiText& text, const AnsiText& title, int style,
-                             NativeHandle owner) {
+Effect Effect::message_shown(const AnsiText& text, const AnsiText& title, MessageStyle style,
+                             std::optional<Window> owner) {
     return {Kind::message_shown, Window::main, {}, text, title, style, owner};
 }
 
@@ -49,7 +49,7 @@ Effect Effect::main_minimized() {
 }
 
 Effect Effect::topmost(bool on) {
-    return {Kind::topmost, Window::main, {}, {}, {}, 0, nullptr, on};
+    return {Kind::topmost, Window::main, {}, {}, {}, MessageStyle::plain, std::nullopt, on};
 }
 
 bool operator==(const Effect& a, const Effect& b) {
@@ -72,9 +72,10 @@ void HeadlessHost::shell_open(const AnsiText& address) {
     log(Effect::url_opened(address));
 }
 
-void HeadlessHost::show_message(const AnsiText& text, int style, const AnsiText& title,
-                                NativeHandle owner) {
-    log(Effect::message_shown(text, title, style, owner));
+void HeadlessHost::show_box(const AnsiText& text, MessageStyle style, const AnsiText& title,
+                            NativeHandle owner) {
+    log(Effect::message_shown(text, title, style,
+                              owner ? std::optional(window_of_handle(owner)) : std::nullopt));
 }
 
 NativeHandle HeadlessHost::handle_of(Window window) {

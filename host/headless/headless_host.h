@@ -28,16 +28,16 @@ struct Effect {
     AnsiText control{};
     AnsiText text{};
     AnsiText title{};
-    int style = 0;
-    NativeHandle owner = nullptr;
+    MessageStyle style = MessageStyle::plain;
+    std::optional<Window> owner{};
     bool flag = false;
 
     static Effect control_text(const ControlRef& control, const AnsiText& text);
     static Effect checked(const ControlRef& control, bool on);
     static Effect visibility(const ControlRef& control, bool visible);
     static Effect url_opened(const AnsiText& address);
-    static Effect message_shown(const AnsiText& text, const AnsiText& title, int style,
-                                NativeHandle owner);
+    static Effect message_shown(const AnsiText& text, const AnsiText& title, MessageStyle style,
+                                std::optional<Window> owner);
     static Effect clipboard_written(const AnsiText& text);
     static Effect window_opened(Window window);
     static Effect window_restored(Window window);
@@ -66,8 +66,6 @@ class HeadlessHost : public HostCore {
     // HostOperations
     AnsiText clipboard_get_text() override;
     bool clipboard_set_text(const AnsiText& text) override;
-    void show_message(const AnsiText& text, int style, const AnsiText& title,
-                      NativeHandle owner) override;
 
     // What another program, or the user, does; none of it is logged.
     void put_on_clipboard(const AnsiText& text) { clipboard_ = text; }
@@ -124,7 +122,9 @@ class HeadlessHost : public HostCore {
     const WindowState& window_state(Window window) const {
         return windows_[window == Window::main ? 0 : 1];
     }
-    WindowState& window_of(NativeHandle handle) { return window_state(window_of_handle(handle)); }
+    WindowState& window_of(NativeHandle handle) {
+        return window_state(window_of_handle(handle));
+    }
     // The handles are stand-ins that differ per window, and stay right in a copy of the host.
     static NativeHandle handle_of(Window window);
     static Window window_of_handle(NativeHandle handle);

@@ -5,8 +5,8 @@
 #include <QMimeData>
 #include <QString>
 
+#include "host/core/host_hooks.h"
 #include "host/qt/qt_text.h"
-#include "host/qt/qt_timing.h"
 
 namespace qp {
 

@@ -18,7 +18,6 @@
 #include "host/qt/qt_edit_box.h"
 #include "host/qt/qt_settings.h"
 #include "host/qt/qt_text.h"
-#include "host/qt/qt_timing.h"
 
 namespace qp {
 
@@ -26,20 +25,16 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The icon that a Windows message box style asks for; the system's boxes have one OK button.
-QMessageBox::Icon message_icon(int style) {
-    switch (style & 0xF0) {
-        case 0x10:
-            return QMessageBox::Critical;
-        case 0x20:
-            return QMessageBox::Question;
-        case 0x30:
-            return QMessageBox::Warning;
-        case 0x40:
+QMessageBox::Icon message_icon(MessageStyle style) {
+    switch (style) {
+        case MessageStyle::information:
             return QMessageBox::Information;
-        default:
-            return QMessageBox::NoIcon;
+        case MessageStyle::error:
+            return QMessageBox::Critical;
+        case MessageStyle::plain:
+            break;
     }
+    return QMessageBox::NoIcon;
 }
 
 QWidget* widget_of(NativeHandle handle) {
@@ -146,13 +141,10 @@ void QtHost::shell_open(const AnsiText& address) {
     if (opener_) opener_(to_qt_text(address));
 }
 
-void QtHost::show_message(const AnsiText& text, int style, const AnsiText& title,
-                          NativeHandle owner) {
-    const bool owner_open =
-        owner && (owner == open_handle(Window::main) || owner == open_handle(Window::help));
-    QWidget* parent = owner_open ? widget_of(owner) : nullptr;
+void QtHost::show_box(const AnsiText& text, MessageStyle style, const AnsiText& title,
+                      NativeHandle owner) {
     QMessageBox box(message_icon(style), to_qt_text(title), to_qt_text(text), QMessageBox::Ok,
-                    parent);
+                    widget_of(owner));
     box.setTextFormat(Qt::PlainText);
     // Modal to the whole program, as a task-modal box on Windows: no window takes input.
     box.exec();
@@ -256,7 +248,7 @@ void QtHost::fail(const char* message) const {
 
 void QtHost::run_click(const char* control) {
     clipboard_.start_click();
-    run_measured_click(*this, control);
+    HostCore::run_click(control);
 }
 
 void QtHost::guard_shell_call(const std::function<void()>& call) {

@@ -27,8 +27,6 @@ class QtHost final : public HostCore {
 
     AnsiText clipboard_get_text() override;
     bool clipboard_set_text(const AnsiText& text) override;
-    void show_message(const AnsiText& text, int style, const AnsiText& title,
-                      NativeHandle owner) override;
 
     // The window while it is open, or null.
     TableWindow* window(Window window) const;
@@ -39,7 +37,7 @@ class QtHost final : public HostCore {
     void store_smart_reading(bool on) override;
 
 #include "host/core/host_core_primitives.inc"
-    // Each click reads the desktop's clipboard afresh, and is measured where the build asks.
+    // Each click reads the desktop's clipboard afresh.
     void run_click(const char* control) override;
     // Called from slots, which no exception may leave.
     void guard_shell_call(const std::function<void()>& call) override;
@@ -48,15 +46,5 @@ class QtHost final : public HostCore {
     UrlOpener opener_;
     QtClipboard clipboard_;
 };
-
-// Shows an error box and ends the process with exit code -1, at once.
-[[noreturn]] void end_with_error(const AnsiText& text);
-
-// The way out when memory runs out, or any exception escapes, in a click or at start: the error
-// box's texts are made at start, before anything can fail.
-void prepare_failure_messages();
-// For a catch block: shows the error box that suits the exception being handled and ends the
-// process with exit code -1. No exception may leave a slot or an event handler.
-[[noreturn]] void end_after_exception() noexcept;
 
 }  // namespace qp

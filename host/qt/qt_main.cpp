@@ -3,13 +3,10 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "host/core/host_hooks.h"
 #include "host/qt/qt_host.h"
 #include "host/qt/qt_window.h"
 #include "shell/startup.h"
-
-#ifdef QP_TEST_FAILING_ALLOCATIONS
-#include "tests/support/failing_allocations.h"
-#endif
 
 namespace {
 
@@ -60,9 +57,7 @@ int main(int, char** argv) {
     try {
         QGuiApplication::setDesktopFileName(u"quorvel-pellamor"_s);
         QApplication::setWindowIcon(qp::application_icon());
-#ifdef QP_TEST_FAILING_ALLOCATIONS
-        qp::arm_failing_allocations();
-#endif
+        if (qp::HostHooks* hooks = qp::host_hooks()) hooks->program_starting();
         qp::QtHost host;
         return qp::run_program(host, [] { return QApplication::exec(); });
     } catch (...) {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/qt/qt_timing.h"
+#include "host/core/host_hooks.h"
 #include "host/core/text_crossing.h"
 
 namespace qp {

@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include "platform/host_operations.h"
-
 namespace qp {
 namespace {
 

@@ -9,12 +9,6 @@
 #include "host/win32/win32_settings.h"
 #include "host/win32/win32_text.h"
 
-#ifdef QP_TEST_TIMINGS
-#include "tests/bench/windows/host_timings.h"
-#else
-#define QP_TIME_OPERATION(operation)
-#endif
-
 namespace qp {
 namespace {
 
@@ -39,7 +33,6 @@ void end_with_error(const AnsiText& text) {
 }
 
 AnsiText Win32Host::clipboard_get_text() {
-    QP_TIME_OPERATION(clipboard_read);
     // Opened all the same: a clipboard that another program holds reads as empty.
     if (!OpenClipboard(nullptr)) return {};
     const DWORD sequence = GetClipboardSequenceNumber();
@@ -63,7 +56,6 @@ AnsiText Win32Host::clipboard_get_text() {
 }
 
 bool Win32Host::clipboard_set_text(const AnsiText& text) {
-    QP_TIME_OPERATION(clipboard_write);
     const std::wstring characters = to_windows_text(text);
     const SIZE_T size = (characters.size() + 1) * sizeof(wchar_t);
     // The memory comes first, so that a failed allocation leaves the clipboard as it was.
@@ -90,21 +82,29 @@ bool Win32Host::clipboard_set_text(const AnsiText& text) {
 }
 
 void Win32Host::shell_open(const AnsiText& address) {
-    QP_TIME_OPERATION(shell);
     const std::wstring file = to_windows_text(address);
     if (file.size() > kLongestAddressUnderWine && under_wine()) return;
     ShellExecuteW(nullptr, L"open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
-void Win32Host::show_message(const AnsiText& text, int style, const AnsiText& title,
-                             NativeHandle owner) {
-    HWND owner_window = static_cast<HWND>(owner);
-    if (owner_window && !IsWindow(owner_window)) owner_window = nullptr;
-    UINT box_style = static_cast<UINT>(style);
-    if (!(box_style & MB_SYSTEMMODAL)) box_style |= MB_TASKMODAL;
+void Win32Host::show_box(const AnsiText& text, MessageStyle style, const AnsiText& title,
+                         NativeHandle owner) {
+    UINT icon = 0;
+    switch (style) {
+        case MessageStyle::information:
+            icon = MB_ICONINFORMATION;
+            break;
+        case MessageStyle::error:
+            icon = MB_ICONERROR;
+            break;
+        case MessageStyle::plain:
+            break;
+    }
     const std::wstring message = to_windows_text(text);
     const std::wstring caption = to_windows_text(title);
-    MessageBoxW(owner_window, message.c_str(), caption.c_str(), box_style);
+    // Task-modal: while it is shown no window of the program takes input, the help window too.
+    MessageBoxW(static_cast<HWND>(owner), message.c_str(), caption.c_str(),
+                MB_OK | icon | MB_TASKMODAL);
 }
 
 namespace {
@@ -166,7 +166,6 @@ void Win32Host::stay_on_top(NativeHandle main, bool on) {
 }
 
 AnsiText Win32Host::read_text(const Target& control) {
-    QP_TIME_OPERATION(box_read);
     const HWND handle = control_window(control);
     const int length = GetWindowTextLengthW(handle);
     if (length <= 0) return {};
@@ -177,7 +176,6 @@ AnsiText Win32Host::read_text(const Target& control) {
 }
 
 void Win32Host::write_text(const Target& control, const AnsiText& text) {
-    QP_TIME_OPERATION(box_write);
     const HWND handle = control_window(control);
     const std::wstring characters = to_windows_text(text);
     if (control.layout.kind == ControlKind::edit_box) {
@@ -216,13 +214,7 @@ void Win32Host::no_window_left() {
 }
 
 void Win32Host::run_click(const char* control) {
-    {
-        QP_TIME_OPERATION(click);
-        HostCore::run_click(control);
-    }
-#ifdef QP_TEST_TIMINGS
-    write_click_timings();
-#endif
+    HostCore::run_click(control);
     // Nothing is kept from one click to the next.
     last_read_ = {};
     last_read_sequence_ = 0;

@@ -14,8 +14,6 @@ class Win32Host final : public HostCore {
   public:
     AnsiText clipboard_get_text() override;
     bool clipboard_set_text(const AnsiText& text) override;
-    void show_message(const AnsiText& text, int style, const AnsiText& title,
-                      NativeHandle owner) override;
 
   protected:
     void shell_open(const AnsiText& address) override;
@@ -25,7 +23,7 @@ class Win32Host final : public HostCore {
 #include "host/core/host_core_primitives.inc"
     bool still_there(NativeHandle window) const override;
     void no_window_left() override;
-    // Timed where the build asks; forgets what it kept for the click.
+    // Forgets what it kept for the click.
     void run_click(const char* control) override;
 
   private:
@@ -34,8 +32,5 @@ class Win32Host final : public HostCore {
     AnsiText last_read_;
     DWORD last_read_sequence_ = 0;
 };
-
-// Shows an error box and ends the process with exit code -1, at once.
-[[noreturn]] void end_with_error(const AnsiText& text);
 
 }  // namespace qp

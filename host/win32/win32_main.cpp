@@ -3,14 +3,11 @@
 #include <objbase.h>
 #include <windows.h>
 
+#include "host/core/host_hooks.h"
 #include "host/win32/win32_failure.h"
 #include "host/win32/win32_host.h"
 #include "host/win32/win32_window.h"
 #include "shell/startup.h"
-
-#ifdef QP_TEST_FAILING_ALLOCATIONS
-#include "tests/support/failing_allocations.h"
-#endif
 
 namespace {
 
@@ -30,9 +27,7 @@ int run_message_loop() {
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     qp::prepare_failure_messages();
     try {
-#ifdef QP_TEST_FAILING_ALLOCATIONS
-        qp::arm_failing_allocations();
-#endif
+        if (qp::HostHooks* hooks = qp::host_hooks()) hooks->program_starting();
         // The shell's "open" may hand the address to handlers that need COM on this thread.
         const HRESULT com =
             CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);

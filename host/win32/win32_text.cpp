@@ -2,13 +2,8 @@
 
 #include <windows.h>
 
+#include "host/core/host_hooks.h"
 #include "host/core/text_crossing.h"
-
-#ifdef QP_TEST_TIMINGS
-#include "tests/bench/windows/host_timings.h"
-#else
-#define QP_TIME_OPERATION(operation)
-#endif
 
 namespace qp {
 namespace {
@@ -18,7 +13,7 @@ constexpr UINT kTextCodePage = 936;
 }  // namespace
 
 std::wstring to_windows_text(const AnsiText& text) {
-    QP_TIME_OPERATION(conversion);
+    const timing::Measure measure("to_windows_text");
     const std::string_view bytes = text.bytes();
     // No byte makes more than one UTF-16 unit.
     std::wstring wide(bytes.size(), L'\0');
@@ -37,7 +32,7 @@ std::wstring to_windows_text(const AnsiText& text) {
 }
 
 AnsiText from_windows_text(std::wstring_view text) {
-    QP_TIME_OPERATION(conversion);
+    const timing::Measure measure("from_windows_text");
     text = text.substr(0, text.find(L'\0'));
     if (text.empty()) return {};
     std::wstring prepared;

@@ -39,8 +39,8 @@ INSTANTIATE_TEST_SUITE_P(PlainLinkReader, LinkCases, ::testing::ValuesIn(link_ca
 
 TEST_F(PlainLinkReader, WithoutAnAddressShowsOnlyTheMessage) {
     const Effects only_the_message{
-        Effect::message_shown(cp936_of(texts::kNoAddress), cp936_of(texts::kNoAddressTitle), 64,
-                              host.get_window_handle()),
+        Effect::message_shown(cp936_of(texts::kNoAddress), cp936_of(texts::kNoAddressTitle),
+                              MessageStyle::information, Window::main),
     };
     for (const AnsiText& clipboard : {AnsiText(""), AnsiText("HTTP://A.CN/X"), AnsiText("没有")}) {
         host.clear_effects();

@@ -72,7 +72,8 @@ TEST_F(ProtectedShareReader, MinimizesAfterOpeningAndBeforeCopying) {
 TEST_F(ProtectedShareReader, EmptyOrBusyClipboardShowsOnlyTheMessage) {
     const Effects only_the_message{
         Effect::message_shown(cp936_of(texts::kEmptyClipboard),
-                              cp936_of(texts::kEmptyClipboardTitle), 0, host.get_window_handle()),
+                              cp936_of(texts::kEmptyClipboardTitle), MessageStyle::plain,
+                              Window::main),
     };
     EXPECT_EQ(read(""), only_the_message);
 

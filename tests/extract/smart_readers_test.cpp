@@ -94,8 +94,8 @@ TEST_F(SmartReaders, WithoutAnAddressOnlyTheMessage) {
          {AnsiText(""), AnsiText("提取码：x7Kq"), AnsiText("pan.baidu.com")}) {
         host.clear_effects();
         EXPECT_EQ(read_share(clipboard),
-                  (Effects{Effect::message_shown("剪辑板里没有找到网盘链接", "提醒：", 64,
-                                                 host.get_window_handle())}));
+                  (Effects{Effect::message_shown("剪辑板里没有找到网盘链接", "提醒：",
+                                                 MessageStyle::information, Window::main)}));
         EXPECT_EQ(host.clipboard(), clipboard);
     }
     EXPECT_EQ(host.text_of(kMessageBox), "kept");
@@ -121,8 +121,8 @@ TEST_F(SmartReaders, PlainLinkWithoutAddressOnlyTheMessage) {
         host.clear_effects();
         EXPECT_EQ(read_link(clipboard),
                   (Effects{Effect::message_shown(cp936_of(texts::kNoAddress),
-                                                 cp936_of(texts::kNoAddressTitle), 64,
-                                                 host.get_window_handle())}));
+                                                 cp936_of(texts::kNoAddressTitle),
+                                                 MessageStyle::information, Window::main)}));
     }
 }
 

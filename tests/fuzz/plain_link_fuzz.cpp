@@ -34,7 +34,7 @@ std::vector<Effect> check_click(const AnsiText& copied, Options options, bool bu
     if (busy || text_find(copied, "http") == -1) {
         QP_FUZZ_CHECK(effects == std::vector<Effect>{Effect::message_shown(
                                      cp936_of(texts::kNoAddress), cp936_of(texts::kNoAddressTitle),
-                                     message_style::information, session.get_window_handle())});
+                                     MessageStyle::information, Window::main)});
         QP_FUZZ_CHECK(session.text_of(kLinkBox) == shown_before);
         return effects;
     }

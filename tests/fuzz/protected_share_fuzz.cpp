@@ -38,7 +38,7 @@ std::vector<Effect> check_click(const AnsiText& copied, Options options, bool bu
         QP_FUZZ_CHECK(effects ==
                       std::vector<Effect>{Effect::message_shown(
                           cp936_of(texts::kEmptyClipboard), cp936_of(texts::kEmptyClipboardTitle),
-                          message_style::plain, session.get_window_handle())});
+                          MessageStyle::plain, Window::main)});
         QP_FUZZ_CHECK(session.clipboard_reads == 1 && session.clipboard() == copied);
         QP_FUZZ_CHECK(session.text_of(kShareLinkBox) == kEarlierLink);
         return effects;

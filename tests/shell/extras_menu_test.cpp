@@ -60,8 +60,8 @@ TEST_F(ExtrasMenu, AboutNamesTheProgramItsVersionAndLicence) {
     ASSERT_EQ(host.effects().size(), 1u);
     const Effect& shown = host.effects()[0];
     EXPECT_EQ(shown.kind, Effect::Kind::message_shown);
-    EXPECT_EQ(shown.style, 64);
-    EXPECT_EQ(shown.owner, host.get_window_handle());
+    EXPECT_EQ(shown.style, MessageStyle::information);
+    EXPECT_EQ(shown.owner, Window::main);
     EXPECT_EQ(shown.title, "关于 Quorvel-Pellamor");
     const std::string text(shown.text.bytes());
     for (const char* part : {"Quorvel-Pellamor", "版本1.2", "MIT"})

@@ -38,8 +38,8 @@ TEST(Startup, WithoutAMainWindowShowsAnErrorBoxAndEndsWithMinusOne) {
     ASSERT_EQ(host.effects().size(), 1u);
     const Effect& box = host.effects().front();
     EXPECT_EQ(box.kind, Effect::Kind::message_shown);
-    EXPECT_EQ(box.style, 16);  // OK button and the error icon
-    EXPECT_EQ(box.owner, nullptr);
+    EXPECT_EQ(box.style, MessageStyle::error);
+    EXPECT_EQ(box.owner, std::nullopt);
     EXPECT_FALSE(box.text.empty());
 }
 

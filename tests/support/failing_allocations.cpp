@@ -1,10 +1,15 @@
-// operator new for the test builds of the programs, which fails on demand (see the header).
-#include "tests/support/failing_allocations.h"
-
+// Linked into the test builds of the programs whose allocations fail on demand: from the
+// program's start on (once its failure messages are made), operator new fails as the
+// environment variable QP_TEST_FAILING_ALLOCATION asks, by throwing std::bad_alloc:
+//   next      the first allocation fails, later ones do not (memory short for a moment);
+//   N (bytes) every allocation of at least N bytes fails.
+// Without the variable nothing fails.
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+
+#include "host/core/host_hooks.h"
 
 namespace {
 
@@ -18,17 +23,24 @@ void* allocate(std::size_t size) {
     throw std::bad_alloc();
 }
 
-}  // namespace
+class FailingAllocations final : public qp::HostHooks {
+  public:
+    FailingAllocations() { qp::install_host_hooks(*this); }
 
-void qp::arm_failing_allocations() {
-    const char* how = std::getenv("QP_TEST_FAILING_ALLOCATION");
-    if (!how) return;
-    if (std::strcmp(how, "next") == 0) {
-        next_fails = true;
-    } else {
-        failing_size = static_cast<std::size_t>(std::strtoull(how, nullptr, 10));
+    void program_starting() override {
+        const char* how = std::getenv("QP_TEST_FAILING_ALLOCATION");
+        if (!how) return;
+        if (std::strcmp(how, "next") == 0) {
+            next_fails = true;
+        } else {
+            failing_size = static_cast<std::size_t>(std::strtoull(how, nullptr, 10));
+        }
     }
-}
+};
+
+FailingAllocations hooks;
+
+}  // namespace
 
 void* operator new(std::size_t size) {
     return allocate(size);

@@ -39,7 +39,9 @@ void PrintTo(const Effect& effect, std::ostream* out) {
     if (!effect.text.empty()) *out << " text=\"" << escaped(effect.text) << '"';
     if (!effect.title.empty()) *out << " title=\"" << escaped(effect.title) << '"';
     if (effect.kind == Effect::Kind::message_shown) {
-        *out << " style=" << effect.style << " owner=" << effect.owner;
+        const char* const styles[] = {"plain", "information", "error"};
+        *out << " style=" << styles[static_cast<int>(effect.style)] << " owner="
+             << (!effect.owner ? "none" : *effect.owner == Window::main ? "main" : "help");
     }
     *out << " flag=" << effect.flag << ')';
 }

@@ -25,8 +25,18 @@ namespace qp::e2e {
 namespace {
 
 constexpr int kRepetitions = 5;
-// The columns of the timed build's log, in microseconds.
+// Where a click's time went, as the timed build logs it: what each group of the host's steps
+// took, in milliseconds.
 enum Column { click, clipboard_read, clipboard_write, box_write, box_read, conversion, shell };
+constexpr const char* kColumnSteps[][3] = {
+    {"click"},
+    {"clipboard_get_text"},
+    {"clipboard_set_text"},
+    {"set_control_text", "set_control_text(>64KB)"},
+    {"get_control_text"},
+    {"to_windows_text", "from_windows_text"},
+    {"open_url"},
+};
 
 std::wstring chinese_text(std::size_t characters) {
     const std::wstring sentence =
@@ -60,13 +70,27 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-std::vector<std::vector<long long>> timing_records(const std::wstring& log) {
+// Per click of the log ("qp-timing click <start> <end> | <step> <count> <ms> | ..."), the
+// milliseconds of each column.
+std::vector<std::vector<double>> timing_records(const std::wstring& log) {
     std::ifstream in(log.c_str());
-    std::vector<std::vector<long long>> records;
+    std::vector<std::vector<double>> records;
     for (std::string line; std::getline(in, line);) {
-        std::istringstream fields(line);
-        std::vector<long long> record;
-        for (long long value; fields >> value;) record.push_back(value);
+        if (line.rfind("qp-timing click ", 0) != 0) continue;
+        std::vector<double> record(std::size(kColumnSteps), 0.0);
+        for (std::size_t bar = line.find(" | "); bar != std::string::npos;
+             bar = line.find(" | ", bar + 3)) {
+            std::istringstream fields(line.substr(bar + 3));
+            std::string step;
+            int count = 0;
+            double ms = 0;
+            if (!(fields >> step >> count >> ms)) continue;
+            for (std::size_t c = 0; c < std::size(kColumnSteps); ++c) {
+                for (const char* name : kColumnSteps[c]) {
+                    if (name && step == name) record[c] += ms;
+                }
+            }
+        }
         records.push_back(record);
     }
     return records;
@@ -282,7 +306,7 @@ int main() {
             auto column = [&](Column which) {
                 std::vector<double> values;
                 for (std::size_t r = logged_before; r < records.size(); ++r) {
-                    if (records[r].size() > which) values.push_back(records[r][which] / 1000.0);
+                    values.push_back(records[r][which]);
                 }
                 return values.empty() ? 0.0 : median(values);
             };
