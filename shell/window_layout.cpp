@@ -1,5 +1,7 @@
 #include "shell/window_layout.h"
 
+#include "platform/program_identity.h"
+
 namespace qp {
 namespace {
 
@@ -65,7 +67,7 @@ const char* const kControlFontFace = "微软雅黑";
 const WindowLayout& main_window_layout() {
     static const WindowLayout layout{
         Window::main,
-        "Quorvel-Pellamor-版本1.2",
+        QP_PROGRAM_NAME "-版本" QP_VERSION_SHOWN,
         696,
         302,
         /*always_on_top=*/true,

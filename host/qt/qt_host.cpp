@@ -18,6 +18,7 @@
 #include "host/qt/qt_edit_box.h"
 #include "host/qt/qt_settings.h"
 #include "host/qt/qt_text.h"
+#include "platform/program_identity.h"
 
 namespace qp {
 
@@ -81,7 +82,7 @@ void open_with_desktop(const QString& address) {
 }
 
 void end_with_error(const AnsiText& text) {
-    QMessageBox box(QMessageBox::Critical, u"Quorvel-Pellamor"_s, to_qt_text(text),
+    QMessageBox box(QMessageBox::Critical, QStringLiteral(QP_PROGRAM_NAME), to_qt_text(text),
                     QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -107,7 +108,7 @@ void prepare_failure_messages() {
 void end_after_exception() noexcept {
     const bool out_of_memory = fatal_error::handling_out_of_memory();
     if (prepared_messages && QGuiApplication::instance()) {
-        QMessageBox box(QMessageBox::Critical, u"Quorvel-Pellamor"_s,
+        QMessageBox box(QMessageBox::Critical, QStringLiteral(QP_PROGRAM_NAME),
                         out_of_memory ? prepared_messages->out_of_memory
                                       : prepared_messages->unexpected_failure,
                         QMessageBox::Ok);
@@ -116,7 +117,7 @@ void end_after_exception() noexcept {
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
         box.exec();
     } else {
-        std::fputs("quorvel-pellamor: failed before its window could open\n", stderr);
+        std::fputs(QP_PROGRAM_ID ": failed before its window could open\n", stderr);
     }
     std::_Exit(-1);
 }

@@ -6,6 +6,7 @@
 #include "host/core/host_hooks.h"
 #include "host/qt/qt_host.h"
 #include "host/qt/qt_window.h"
+#include "platform/program_identity.h"
 #include "shell/startup.h"
 
 namespace {
@@ -37,10 +38,10 @@ bool display_given() {
 
 int main(int, char** argv) {
     if (!display_given()) {
-        std::fputs(
-            "quorvel-pellamor: no display to show the window on (DISPLAY and "
-            "WAYLAND_DISPLAY are not set); start it in a desktop session\n",
-            stderr);
+        std::fputs(QP_PROGRAM_ID
+                   ": no display to show the window on (DISPLAY and "
+                   "WAYLAND_DISPLAY are not set); start it in a desktop session\n",
+                   stderr);
         return -1;
     }
     // The program reads no command line: Qt gets the program's name alone, and the X server
@@ -55,7 +56,7 @@ int main(int, char** argv) {
     Application app(qt_argc, qt_argv);
     qp::prepare_failure_messages();
     try {
-        QGuiApplication::setDesktopFileName(u"quorvel-pellamor"_s);
+        QGuiApplication::setDesktopFileName(QStringLiteral(QP_PROGRAM_ID));
         QApplication::setWindowIcon(qp::application_icon());
         if (qp::HostHooks* hooks = qp::host_hooks()) hooks->program_starting();
         qp::QtHost host;

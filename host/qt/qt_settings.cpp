@@ -5,13 +5,15 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "platform/program_identity.h"
+
 namespace qp {
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString kName = u"Quorvel-Pellamor"_s;
+const QString kName = QStringLiteral(QP_PROGRAM_NAME);
 const QString kSmartReading = u"SmartReading"_s;
 
 }  // namespace

@@ -205,7 +205,7 @@ QFont control_font(int height, int weight) {
 QIcon application_icon() {
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addFile(u":/quorvel-pellamor/icon-%1.png"_s.arg(size), QSize(size, size));
+        icon.addFile(u":/icons/icon-%1.png"_s.arg(size), QSize(size, size));
     }
     return icon;
 }

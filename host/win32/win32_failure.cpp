@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/program_identity.h"
+
 namespace qp {
 namespace {
 
@@ -20,7 +22,7 @@ void prepare(const char* text, wchar_t (&prepared)[N]) {
 void prepare_failure_messages() {
     prepare(fatal_error::out_of_memory, out_of_memory_text);
     prepare(fatal_error::unexpected_failure, unexpected_failure_text);
-    prepare("Quorvel-Pellamor", title_text);
+    prepare(QP_PROGRAM_NAME, title_text);
 }
 
 void end_after_exception() noexcept {

@@ -8,6 +8,7 @@
 
 #include "host/win32/win32_settings.h"
 #include "host/win32/win32_text.h"
+#include "platform/program_identity.h"
 
 namespace qp {
 namespace {
@@ -27,7 +28,7 @@ bool under_wine() {
 
 void end_with_error(const AnsiText& text) {
     const std::wstring message = to_windows_text(text);
-    const std::wstring title = to_windows_text("Quorvel-Pellamor");
+    const std::wstring title = to_windows_text(QP_PROGRAM_NAME);
     MessageBoxW(nullptr, message.c_str(), title.c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
     ExitProcess(static_cast<UINT>(-1));
 }

@@ -2,10 +2,12 @@
 
 #include <windows.h>
 
+#include "platform/program_identity.h"
+
 namespace qp {
 namespace {
 
-constexpr wchar_t kKey[] = L"Software\\Quorvel-Pellamor";
+constexpr wchar_t kKey[] = L"Software\\" QP_PROGRAM_NAME;
 constexpr wchar_t kSmartReading[] = L"SmartReading";
 
 }  // namespace
