@@ -4,19 +4,10 @@
 #include <string_view>
 
 #include "text/lead_byte.h"
+#include "text/letter_case.h"
 
 namespace qp {
 namespace {
-
-bool starts_with_folded(std::string_view text, std::string_view lower_prefix) {
-    if (text.size() < lower_prefix.size()) return false;
-    for (std::size_t i = 0; i < lower_prefix.size(); ++i) {
-        const char byte = text[i];
-        const char folded = (byte >= 'A' && byte <= 'Z') ? static_cast<char>(byte + 32) : byte;
-        if (folded != lower_prefix[i]) return false;
-    }
-    return true;
-}
 
 // Whether the text has more characters than the limit, as the shell counts them once the text
 // is Unicode: a lead byte and the byte after it make one. Stops at the limit.
@@ -34,7 +25,7 @@ bool longer_than(std::string_view bytes, std::size_t limit) {
 
 std::optional<AnsiText> web_address_for_shell(const AnsiText& text) {
     const std::string_view bytes = text.bytes();
-    if (!starts_with_folded(bytes, "http://") && !starts_with_folded(bytes, "https://")) {
+    if (!starts_with_at(bytes, 0, "http://", true) && !starts_with_at(bytes, 0, "https://", true)) {
         return std::nullopt;
     }
     // Quoting only lengthens the text: a long clipboard is turned away before it is copied.

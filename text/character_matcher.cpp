@@ -8,6 +8,7 @@
 #endif
 
 #include "text/lead_byte.h"
+#include "text/letter_case.h"
 #include "text/prefetch.h"
 
 namespace qp {

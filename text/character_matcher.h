@@ -37,9 +37,4 @@ class CharacterMatcher {
     bool skip_to_first_byte_;
 };
 
-// A..Z as a..z; every other byte as it is, the second byte of a character included.
-inline char fold_letter_case(char byte) {
-    return (byte >= 'A' && byte <= 'Z') ? static_cast<char>(byte + ('a' - 'A')) : byte;
-}
-
 }  // namespace qp
