@@ -3,7 +3,11 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <unordered_map>
+
+#include "extract/share_drives.h"
+#include "text/lead_byte.h"
+#include "text/letter_case.h"
 
 namespace qp {
 namespace {
@@ -21,7 +25,7 @@ struct Marker {
 };
 
 // At one place the first marker that matches wins: longer ones come before those they hold,
-// so "提取密码" is not read as "密码" and "解压密码" is passed over whole.
+// so "提取密码" is not read as "密码" and "解压密码" is read whole.
 constexpr Marker kMarkers[] = {
     {"解压密码", Announces::archive_password, false, false},
     {"压缩包密码", Announces::archive_password, false, false},
@@ -40,6 +44,8 @@ constexpr Marker kMarkers[] = {
     {"unzip password", Announces::archive_password, true, false},
     {"archive password", Announces::archive_password, true, false},
     {"extraction code", Announces::share_code, true, false},
+    {"extract code", Announces::share_code, true, false},
+    {"verification code", Announces::share_code, true, false},
     {"access code", Announces::share_code, true, false},
     {"passcode", Announces::share_code, true, false},
     {"password", Announces::share_code, true, true},
@@ -49,19 +55,8 @@ constexpr Marker kMarkers[] = {
 
 // What may stand between a marker and its code. "：", "＝" and "=" count as colons.
 constexpr Bytes kColons[] = {":", "=", "：", "＝"};
-constexpr Bytes kSeparators[] = {" ",  "\t", "\r", "\n", "(",  "[", "\"", "'",  "　",
-                                 "（", "【", "［", "「", "『", "“", "‘",  "是", "为"};
-
-// Cloud-drive hosts, with their subdomains; a "*" stands for any letters within one name.
-constexpr const char* kShareHosts[] = {
-    "pan.baidu.com",    "yun.baidu.com",  "cloud.189.cn",     "lanzou*.com",   "ilanzou.com",
-    "aliyundrive.com",  "alipan.com",     "pan.quark.cn",     "123pan.com",    "123pan.cn",
-    "123684.com",       "123912.com",     "115.com",          "115cdn.com",    "anxia.com",
-    "share.weiyun.com", "pan.xunlei.com", "ctfile.com",       "yunpan.360.cn", "yunpan.cn",
-    "caiyun.139.com",   "yun.139.com",    "cowtransfer.com",  "drive.uc.cn",   "feijipan.com",
-    "pan.wo.cn",        "jianguoyun.com", "drive.google.com", "1drv.ms",       "onedrive.live.com",
-    "mega.nz",          "dropbox.com",
-};
+constexpr Bytes kSeparators[] = {" ",  "\t", "\r", "\n", "(", "[", "\"", "'",  "　", "（",
+                                 "【", "［", "「", "『", "“", "‘", "是", "为", "都"};
 
 // Keys of an address's query whose value is the share's code; "p" only on a share host.
 struct QueryKey {
@@ -72,29 +67,24 @@ constexpr QueryKey kQueryKeys[] = {{"pwd", false}, {"password", false}, {"p", tr
 
 // Signs that end the sentence, or open a note, rather than belong to the address.
 constexpr Bytes kTrailing = ".,;:!?]}'([{";
-// Share addresses hold no brackets: on a share host one begins a note glued to the address.
-constexpr Bytes kShareAddressEnds = "([";
+// Share addresses hold no brackets nor bars: on a share host one begins a note glued to the
+// address, or the next field of a list.
+constexpr Bytes kShareAddressEnds = "([|";
 
 constexpr std::size_t kShortestCode = 3;
 constexpr std::size_t kLongestCode = 12;
 constexpr std::size_t kBareCodeLength = 4;
+// What may stand between a share's address and a bare code after it, in lists of shares.
+constexpr Bytes kBareCodeSeparators[] = {" ", "|", "‖", "｜"};
 // A code given before its address: at most this much, and no letter or digit, between them.
 constexpr std::size_t kCodeFirstGap = 32;
 
-bool is_lead(char byte) {
-    return static_cast<unsigned char>(byte) >= 0x80;
-}
-bool is_letter(char byte) {
-    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
-}
 bool is_alnum(char byte) {
-    return is_letter(byte) || (byte >= '0' && byte <= '9');
+    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+           (byte >= '0' && byte <= '9');
 }
 bool is_host_char(char byte) {
     return is_alnum(byte) || byte == '.' || byte == '-';
-}
-char folded(char byte) {
-    return (byte >= 'A' && byte <= 'Z') ? static_cast<char>(byte + 32) : byte;
 }
 
 // The bytes that cannot belong to an address as people paste it.
@@ -104,75 +94,9 @@ bool ends_address(char byte) {
            byte == '>';
 }
 
-bool starts_with(Bytes text, std::size_t at, Bytes prefix, bool ignore_case) {
-    if (text.size() - at < prefix.size()) return false;
-    for (std::size_t k = 0; k < prefix.size(); ++k) {
-        const char byte = text[at + k];
-        if ((ignore_case ? folded(byte) : byte) != prefix[k]) return false;
-    }
-    return true;
-}
-
-std::string lower(Bytes text) {
-    std::string result(text);
-    for (char& byte : result) byte = folded(byte);
-    return result;
-}
-
-// One name pattern against the host or one of its parent domains.
-bool host_matches(Bytes host, Bytes pattern) {
-    for (std::size_t from = 0;;) {
-        const Bytes tail = host.substr(from);
-        const std::size_t star = pattern.find('*');
-        if (star == Bytes::npos) {
-            if (tail == pattern) return true;
-        } else {
-            const Bytes before = pattern.substr(0, star);
-            const Bytes after = pattern.substr(star + 1);
-            if (tail.size() >= before.size() + after.size() &&
-                tail.substr(0, before.size()) == before &&
-                tail.substr(tail.size() - after.size()) == after) {
-                const Bytes middle =
-                    tail.substr(before.size(), tail.size() - before.size() - after.size());
-                bool letters = true;
-                for (const char byte : middle) letters = letters && is_letter(byte);
-                if (letters) return true;
-            }
-        }
-        from = host.find('.', from);
-        if (from == Bytes::npos) return false;
-        ++from;
-    }
-}
-
-bool is_share_host(Bytes host) {
-    const std::string name = lower(host);
-    for (const char* pattern : kShareHosts) {
-        if (host_matches(name, pattern)) return true;
-    }
-    return false;
-}
-
-// Where the host part of an address ends: at its path, query or fragment.
-std::size_t host_part_end(Bytes text, std::size_t from) {
-    while (from < text.size() && !ends_address(text[from]) && text[from] != '/' &&
-           text[from] != '?' && text[from] != '#') {
-        ++from;
-    }
-    return from;
-}
-
-// The host named in an address's host part, without a user or a port.
-Bytes host_name(Bytes host) {
-    if (const std::size_t at = host.rfind('@'); at != Bytes::npos) host = host.substr(at + 1);
-    if (const std::size_t colon = host.find(':'); colon != Bytes::npos)
-        host = host.substr(0, colon);
-    return host;
-}
-
 int hex_value(char byte) {
     if (byte >= '0' && byte <= '9') return byte - '0';
-    const char low = folded(byte);
+    const char low = fold_letter_case(byte);
     if (low >= 'a' && low <= 'f') return low - 'a' + 10;
     return -1;
 }
@@ -232,8 +156,27 @@ std::string code_at(Bytes text, std::size_t at, Bytes stop_bytes = {}) {
 
 // Words that say there is no code where one would stand.
 bool is_no_code(Bytes code) {
-    const std::string word = lower(code);
+    const std::string word = folded_letter_case(code);
     return word == "none" || word == "null";
+}
+
+// The code that the address carries in its query, or empty.
+std::string query_code(Bytes link, bool share_host) {
+    std::size_t at = link.find('?');
+    while (at != Bytes::npos) {
+        ++at;
+        for (const QueryKey& key : kQueryKeys) {
+            const Bytes name = key.key;
+            if ((share_host || !key.share_hosts_only) && starts_with_at(link, at, name, true) &&
+                at + name.size() < link.size() && link[at + name.size()] == '=') {
+                if (std::string code = code_at(link, at + name.size() + 1, "&#"); !code.empty()) {
+                    return code;
+                }
+            }
+        }
+        at = link.find('&', at);
+    }
+    return {};
 }
 
 struct Address {
@@ -268,25 +211,53 @@ bool starts_a_marker(char byte) {
     return kMarkerFirstBytes[static_cast<unsigned char>(byte)];
 }
 
+// The message's bytes as the scan reads them. Every look at a byte is counted, so that a test
+// can hold the scan to a number of looks that grows with the message's length only.
+class ScannedBytes {
+  public:
+    explicit ScannedBytes(Bytes bytes) : bytes_(bytes) {}
+
+    std::size_t size() const { return bytes_.size(); }
+    char operator[](std::size_t at) {
+        ++looks_;
+        return bytes_[at];
+    }
+    bool starts_with(std::size_t at, Bytes prefix, bool fold_case) {
+        looks_ += prefix.size();
+        return starts_with_at(bytes_, at, prefix, fold_case);
+    }
+    // The bytes from a place on, count of them (the rest at most), read whole.
+    Bytes read(std::size_t from, std::size_t count) {
+        const Bytes piece = bytes_.substr(from, count);
+        looks_ += piece.size();
+        return piece;
+    }
+    std::size_t looks() const { return looks_; }
+
+  private:
+    Bytes bytes_;
+    std::size_t looks_ = 0;
+};
+
 class Scanner {
   public:
     explicit Scanner(Bytes text) : text_(text) {}
 
-    // Reads addresses and marked codes up to the end, or up to the first address.
+    // Reads addresses, marked codes and archive passwords up to the end, or up to the first
+    // address.
     void scan(bool first_address_only) {
         std::size_t host_run_end = 0;  // addresses without scheme begin where a host name does
         std::size_t at = 0;
         while (at < text_.size()) {
-            ++steps_;
             const char byte = text_[at];
             // Chinese text, most of a long message, begins neither an address nor a marker.
-            if (is_lead(byte) && !starts_a_marker(byte)) {
+            if (is_lead_byte(byte) && !starts_a_marker(byte)) {
                 at += 2;
                 after_pair_ = true;
                 continue;
             }
-            if ((byte == 'h' || byte == 'H') && (starts_with(text_, at, "http://", true) ||
-                                                 starts_with(text_, at, "https://", true))) {
+            if ((byte == 'h' || byte == 'H') && (text_.starts_with(at, "http://", true) ||
+                                                 text_.starts_with(at, "https://", true))) {
                 at = read_address(at, "");
                 after_pair_ = false;
                 if (first_address_only && !addresses_.empty()) return;
@@ -296,13 +267,11 @@ class Scanner {
                 host_run_end = at;
                 while (host_run_end < text_.size() && is_host_char(text_[host_run_end])) {
                     ++host_run_end;
-                    ++steps_;
                 }
                 const bool name_then_path =
                     host_run_end < text_.size() && text_[host_run_end] == '/' &&
                     (!follows_ascii(at) || Bytes("/@:").find(text_[at - 1]) == Bytes::npos);
-                steps_ += name_then_path ? host_run_end - at : 0;  // the names compared
-                if (name_then_path && is_share_host(text_.substr(at, host_run_end - at))) {
+                if (name_then_path && is_share_host(text_.read(at, host_run_end - at))) {
                     at = read_address(at, "https://");
                     after_pair_ = false;
                     if (first_address_only && !addresses_.empty()) return;
@@ -310,40 +279,53 @@ class Scanner {
                 }
             }
             if (!first_address_only) {
-                if (const std::size_t next = read_marker(at); next != at) {
+                if (const std::size_t next = read_marker(at, byte); next != at) {
                     at = next;
                     continue;
                 }
             }
-            after_pair_ = is_lead(byte) && at + 1 < text_.size();
+            after_pair_ = is_lead_byte(byte) && at + 1 < text_.size();
             at += after_pair_ ? 2 : 1;
         }
     }
 
     std::vector<Address>& addresses() { return addresses_; }
     const std::vector<MarkedCode>& codes() const { return codes_; }
-    std::size_t steps() const { return steps_; }
+    const std::string& archive_password() const { return archive_password_; }
+    std::size_t looks() const { return text_.looks(); }
 
   private:
     // Reads the address whose scheme (or host) begins at the place, and goes on after the
     // bytes that could belong to it, also when they make no address (a scheme alone).
     std::size_t read_address(std::size_t begin, Bytes added_scheme) {
-        const std::size_t host_begin = added_scheme.empty() ? text_.find("://", begin) + 3 : begin;
-        const std::size_t host_end = host_part_end(text_, host_begin);
-        const bool share_host =
-            is_share_host(host_name(text_.substr(host_begin, host_end - host_begin)));
+        std::size_t host_begin = begin;
+        if (added_scheme.empty()) {
+            while (text_[host_begin] != ':') ++host_begin;
+            host_begin += 3;
+        }
+        std::size_t host_end = host_begin;
+        while (host_end < text_.size()) {
+            const char byte = text_[host_end];
+            if (ends_address(byte) || byte == '/' || byte == '?' || byte == '#') break;
+            ++host_end;
+        }
+        Bytes host = text_.read(host_begin, host_end - host_begin);
+        if (const std::size_t at = host.rfind('@'); at != Bytes::npos) host = host.substr(at + 1);
+        host = host.substr(0, host.find(':'));
+        const bool share_host = is_share_host(host);
         std::size_t raw_end = host_end;
-        while (raw_end < text_.size() && !ends_address(text_[raw_end]) &&
-               !(share_host && kShareAddressEnds.find(text_[raw_end]) != Bytes::npos)) {
+        while (raw_end < text_.size()) {
+            const char byte = text_[raw_end];
+            if (ends_address(byte) || (share_host && kShareAddressEnds.find(byte) != Bytes::npos))
+                break;
             ++raw_end;
         }
-        steps_ += raw_end - begin;
-        Bytes raw = text_.substr(begin, raw_end - begin);
+        Bytes raw = text_.read(begin, raw_end - begin);
         std::string link(added_scheme);
         std::size_t scheme_length = added_scheme.size();
         if (added_scheme.empty()) {
             scheme_length = host_begin - begin;
-            link = lower(raw.substr(0, scheme_length));
+            link = folded_letter_case(raw.substr(0, scheme_length));
             raw.remove_prefix(scheme_length);
         }
         link += raw;
@@ -351,10 +333,9 @@ class Scanner {
         if (const std::size_t glued = glued_encoded_text(link, share_host); glued != Bytes::npos) {
             link.resize(glued);
         }
-        steps_ += link.size();
         link.resize(without_trailing_signs(link, scheme_length).size());
         if (link.size() == scheme_length ||
-            host_name(Bytes(link).substr(scheme_length, host_end - host_begin)).empty()) {
+            host_of(Bytes(link).substr(0, scheme_length + host_end - host_begin)).empty()) {
             return raw_end;
         }
 
@@ -369,86 +350,71 @@ class Scanner {
         return raw_end;
     }
 
-    // The code that the address carries in its query, or empty.
-    static std::string query_code(Bytes link, bool share_host) {
-        std::size_t at = link.find('?');
-        while (at != Bytes::npos) {
-            ++at;
-            for (const QueryKey& key : kQueryKeys) {
-                const Bytes name = key.key;
-                if ((share_host || !key.share_hosts_only) && starts_with(link, at, name, true) &&
-                    at + name.size() < link.size() && link[at + name.size()] == '=') {
-                    if (std::string code = code_at(link, at + name.size() + 1, "&#");
-                        !code.empty()) {
-                        return code;
-                    }
-                }
-            }
-            at = link.find('&', at);
-        }
-        return {};
-    }
-
     // Reads a marker at the place and the code after it; where to go on, or the place itself.
-    std::size_t read_marker(std::size_t at) {
-        if (!starts_a_marker(text_[at])) return at;
+    std::size_t read_marker(std::size_t at, char first) {
+        if (!starts_a_marker(first)) return at;
+        const char second = at + 1 < text_.size() ? text_[at + 1] : '\0';
         const bool word_start = !follows_ascii(at) || !is_alnum(text_[at - 1]);
         for (const Marker& marker : kMarkers) {
             const Bytes name = marker.text;
-            if (folded(text_[at]) != name[0] || (name.size() > 1 && at + 1 < text_.size() &&
-                                                 !marker.english && text_[at + 1] != name[1])) {
+            if (fold_letter_case(first) != name[0] ||
+                (!marker.english && name.size() > 1 && second != name[1])) {
                 continue;
             }
-            steps_ += name.size();
-            if (marker.english ? !word_start || !starts_with(text_, at, name, true)
-                               : !starts_with(text_, at, name, false)) {
+            if (marker.english ? !word_start || !text_.starts_with(at, name, true)
+                               : !text_.starts_with(at, name, false)) {
                 continue;
             }
             const std::size_t after = at + name.size();
             if (marker.english && after < text_.size() && is_alnum(text_[after])) continue;
             after_pair_ = !marker.english;  // where the scan goes on, unless a code follows
-            if (marker.announces == Announces::archive_password) return after;
-
-            bool colon = false;
-            std::size_t code_begin = after;
-            for (bool more = true; more && code_begin < text_.size();) {
-                ++steps_;
-                more = false;
-                for (const Bytes sign : kColons) {
-                    if (starts_with(text_, code_begin, sign, false)) {
-                        code_begin += sign.size();
-                        colon = more = true;
-                        break;
-                    }
-                }
-                for (const Bytes sign : kSeparators) {
-                    if (!more && starts_with(text_, code_begin, sign, false)) {
-                        code_begin += sign.size();
-                        more = true;
-                    }
-                }
-            }
-            if (marker.needs_colon && !colon) return after;
-            std::string code = code_at(text_, code_begin);
-            if (code.empty() || is_no_code(code)) return after;
-            steps_ += code.size();
-            const std::size_t end = code_begin + code.size();
-            codes_.push_back({at, end, std::move(code)});
-            after_pair_ = false;
-            return end;
+            return read_code(at, after, marker);
         }
         return at;
+    }
+
+    // Reads the code that may follow a marker; where to go on.
+    std::size_t read_code(std::size_t marker_at, std::size_t after, const Marker& marker) {
+        bool colon = false;
+        std::size_t code_begin = after;
+        for (bool more = true; more && code_begin < text_.size();) {
+            more = false;
+            for (const Bytes sign : kColons) {
+                if (text_.starts_with(code_begin, sign, false)) {
+                    code_begin += sign.size();
+                    colon = more = true;
+                    break;
+                }
+            }
+            for (const Bytes sign : kSeparators) {
+                if (!more && text_.starts_with(code_begin, sign, false)) {
+                    code_begin += sign.size();
+                    more = true;
+                }
+            }
+        }
+        if (marker.needs_colon && !colon) return after;
+        std::string code = code_at(text_.read(code_begin, kLongestCode + 3), 0);
+        if (code.empty() || is_no_code(code)) return after;
+        const std::size_t end = code_begin + code.size();
+        if (marker.announces == Announces::archive_password) {
+            if (archive_password_.empty()) archive_password_ = std::move(code);
+        } else {
+            codes_.push_back({marker_at, end, std::move(code)});
+        }
+        after_pair_ = false;
+        return end;
     }
 
     // Whether the character before the place is one byte: the byte before a two-byte
     // character's end is its second byte, which may look like a letter.
     bool follows_ascii(std::size_t at) const { return at > 0 && !after_pair_; }
 
-    Bytes text_;
+    ScannedBytes text_;
     bool after_pair_ = false;  // the scan's last step passed a two-byte character
     std::vector<Address> addresses_;
     std::vector<MarkedCode> codes_;
-    std::size_t steps_ = 0;
+    std::string archive_password_;
 };
 
 // The width of a space, line break or punctuation sign at the place; 0 for anything else.
@@ -458,7 +424,7 @@ std::size_t sign_width(Bytes text, std::size_t at) {
                                    "。", "：", "；", "、", "「", "」"};
     if (kOneByte.find(text[at]) != Bytes::npos) return 1;
     for (const Bytes sign : kTwoBytes) {
-        if (starts_with(text, at, sign, false)) return sign.size();
+        if (starts_with_at(text, at, sign, false)) return sign.size();
     }
     return 0;
 }
@@ -484,10 +450,29 @@ bool follows_directly(Bytes text, const Address& address, const MarkedCode& code
     return true;
 }
 
+// The bare four-character code right after a share host's address, one space or list sign
+// away, as lists of shares give it ("<address> abcd", "<address>‖abcd"); empty otherwise.
+std::string bare_code(Bytes text, const Address& address) {
+    const std::size_t at = address.raw_end;
+    if (!address.share_host || address.end != at) return {};
+    for (const Bytes separator : kBareCodeSeparators) {
+        if (!starts_with_at(text, at, separator, false)) continue;
+        const std::size_t begin = at + separator.size();
+        const std::size_t after = begin + kBareCodeLength;
+        if (after > text.size()) return {};
+        for (std::size_t k = begin; k < after; ++k) {
+            if (!is_alnum(text[k])) return {};
+        }
+        const bool ends = after == text.size() || static_cast<unsigned char>(text[after]) <= 0x20 ||
+                          is_lead_byte(text[after]) || text[after] == '|';
+        return ends ? std::string(text.substr(begin, kBareCodeLength)) : std::string();
+    }
+    return {};
+}
+
 // Gives each address the first code that belongs to it: its own, one that follows it before
 // the next address, or one given just before it, when the message gives the code first. When
-// none has a code, a bare four-character run after a share host's address, one space away, is
-// its code.
+// none has a code, each share host's address takes a bare code after it.
 void pair_codes(Bytes text, std::vector<Address>& addresses, const std::vector<MarkedCode>& codes) {
     std::size_t next = 0;  // the first address after the code
     for (const MarkedCode& code : codes) {
@@ -504,45 +489,59 @@ void pair_codes(Bytes text, std::vector<Address>& addresses, const std::vector<M
     for (const Address& address : addresses) {
         if (!address.code.empty()) return;
     }
-    for (Address& address : addresses) {
-        const std::size_t at = address.raw_end;
-        if (!address.share_host || address.end != at || at >= text.size() || text[at] != ' ')
-            continue;
-        const std::size_t after = at + 1 + kBareCodeLength;
-        if (after > text.size()) continue;
-        bool bare = after == text.size() || static_cast<unsigned char>(text[after]) <= 0x20 ||
-                    is_lead(text[after]);
-        for (std::size_t k = at + 1; k < after; ++k) bare = bare && is_alnum(text[k]);
-        if (bare) {
-            address.code = std::string(text.substr(at + 1, kBareCodeLength));
-            return;
-        }
-    }
+    for (Address& address : addresses) address.code = bare_code(text, address);
 }
 
 }  // namespace
 
-std::optional<FoundShare> find_share(const AnsiText& message, std::size_t* examined) {
+std::optional<SharesInMessage> read_shares(const AnsiText& message, std::size_t* examined) {
     Scanner scanner(message.bytes());
     scanner.scan(false);
-    if (examined) *examined = scanner.steps();
+    if (examined) *examined = scanner.looks();
     std::vector<Address>& addresses = scanner.addresses();
     if (addresses.empty()) return std::nullopt;
     pair_codes(message.bytes(), addresses, scanner.codes());
 
-    // The first share that has a code, on a known host or else anywhere; else the first
-    // share on a known host; else the first address.
-    const Address* chosen = nullptr;
-    const auto choose_first = [&](auto&& fits) {
-        for (const Address& address : addresses) {
-            if (!chosen && fits(address)) chosen = &address;
+    SharesInMessage found;
+    found.archive_password = AnsiText::from_bytes(scanner.archive_password());
+    // Each share once, where it first stands, with the first code given for it.
+    std::vector<bool> on_share_host;
+    std::unordered_map<std::string, std::size_t> seen;
+    for (const Address& address : addresses) {
+        if (!address.share_host && address.code.empty()) continue;
+        const auto [place, added] = seen.emplace(share_identity(address.link), found.shares.size());
+        if (added) {
+            found.shares.push_back(
+                {AnsiText::from_bytes(address.link), AnsiText::from_bytes(address.code)});
+            on_share_host.push_back(address.share_host);
+        } else if (found.shares[place->second].code.empty()) {
+            found.shares[place->second].code = AnsiText::from_bytes(address.code);
         }
+    }
+    if (found.shares.empty()) {
+        found.shares.push_back({AnsiText::from_bytes(addresses.front().link), {}});
+        return found;
+    }
+
+    // The first share that has a code, on a known host or else anywhere; else the first on a
+    // known host, which every share without a code is.
+    const auto first = [&](auto&& fits) -> std::optional<std::size_t> {
+        for (std::size_t i = 0; i < found.shares.size(); ++i) {
+            if (fits(i)) return i;
+        }
+        return std::nullopt;
     };
-    choose_first([](const Address& a) { return a.share_host && !a.code.empty(); });
-    choose_first([](const Address& a) { return !a.code.empty(); });
-    choose_first([](const Address& a) { return a.share_host; });
-    if (!chosen) chosen = &addresses.front();
-    return FoundShare{AnsiText::from_bytes(chosen->link), AnsiText::from_bytes(chosen->code)};
+    const auto has_code = [&](std::size_t i) { return !found.shares[i].code.empty(); };
+    found.likely = first([&](std::size_t i) {
+                       return on_share_host[i] && has_code(i);
+                   }).value_or(first(has_code).value_or(0));
+    return found;
+}
+
+std::optional<FoundShare> find_share(const AnsiText& message) {
+    std::optional<SharesInMessage> found = read_shares(message);
+    if (!found) return std::nullopt;
+    return found->shares[found->likely];
 }
 
 std::optional<AnsiText> find_first_address(const AnsiText& text) {

@@ -1,5 +1,7 @@
 #include "platform/host_operations.h"
 
+#include <ctime>
+
 #include "platform/web_address.h"
 
 namespace qp {
@@ -16,6 +18,10 @@ bool HostOperations::smart_reading() {
 void HostOperations::set_smart_reading(bool on) {
     store_smart_reading(on);
     smart_reading_ = on;
+}
+
+std::int64_t HostOperations::current_time() {
+    return static_cast<std::int64_t>(std::time(nullptr));
 }
 
 }  // namespace qp

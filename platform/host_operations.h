@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/control_names.h"
 #include "text/ansi_text.h"
@@ -69,11 +72,31 @@ class HostOperations {
     virtual void set_checked(const ControlRef& check_box, bool checked) = 0;
     virtual void set_visible(const ControlRef& control, bool visible) = 0;
 
+    // A popup menu at the control, just below it, for the user to choose one of the items: the
+    // highlighted item is taken by Enter, an item by the digit or letter that its text marks,
+    // and Esc or a click elsewhere takes none. As both platforms' menus read them, a "&" marks
+    // the key that takes the item ("&1 …"), "&&" stands for a "&", and a tab sets off the text
+    // shown at the item's right. Returns when the menu has closed: the index of the item taken,
+    // or none.
+    virtual std::optional<std::size_t> choose_from_menu(const ControlRef& control,
+                                                        const std::vector<AnsiText>& items,
+                                                        std::size_t highlighted) = 0;
+
     // The smart reading of share messages, which the user chooses in the extras menu. The
     // choice is remembered for the user while it is on; turning it off removes what was kept,
     // so a user who never turns it on leaves nothing behind.
     bool smart_reading();
     void set_smart_reading(bool on);
+
+    // The shares that the smart reading opened or read, as they are kept for the user: one text
+    // each, newest first, as stored, however damaged; none when none are kept. They are kept
+    // where the smart reading's choice is, and removed with it when it is turned off.
+    virtual std::vector<AnsiText> load_recent_shares() = 0;
+    // Keeps these in place of those kept; none removes them.
+    virtual void store_recent_shares(const std::vector<AnsiText>& shares) = 0;
+
+    // The time now, in seconds since 1970-01-01 UTC.
+    virtual std::int64_t current_time();
 
   protected:
     // Hands an address that open_url has vetted to the shell's "open".

@@ -65,6 +65,12 @@ void HostCore::set_visible(const ControlRef& control, bool visible) {
     show_control(target(control), visible);
 }
 
+std::optional<std::size_t> HostCore::choose_from_menu(const ControlRef& control,
+                                                      const std::vector<AnsiText>& items,
+                                                      std::size_t highlighted) {
+    return show_menu(target(control), items, highlighted);
+}
+
 void HostCore::control_clicked(Window window, std::size_t control) {
     // Only the main window's controls have commands.
     if (window != Window::main) return;
@@ -87,12 +93,14 @@ void HostCore::window_closed(Window window, NativeHandle handle) {
     if (!windows_[0] && !windows_[1]) no_window_left();
 }
 
-bool HostCore::extras_checked(const ExtrasMenuItem& item) {
-    return extras_item_checked(*this, item);
+std::vector<ExtrasMenuItem> HostCore::extras_menu() {
+    std::vector<ExtrasMenuItem> menu;
+    guard_shell_call([this, &menu] { menu = qp::extras_menu(*this); });
+    return menu;
 }
 
-void HostCore::extras_chosen(ExtrasCommand command) {
-    guard_shell_call([this, command] { run_extras_command(*this, command); });
+void HostCore::extras_chosen(const ExtrasCommand& command) {
+    guard_shell_call([this, &command] { run_extras_command(*this, command); });
 }
 
 HostCore::Target HostCore::target(const ControlRef& control) const {

@@ -34,6 +34,9 @@ class HostCore : public HostOperations, protected WindowEvents {
     bool is_checked(const ControlRef& check_box) override;
     void set_checked(const ControlRef& check_box, bool checked) override;
     void set_visible(const ControlRef& control, bool visible) override;
+    std::optional<std::size_t> choose_from_menu(const ControlRef& control,
+                                                const std::vector<AnsiText>& items,
+                                                std::size_t highlighted) override;
 
     // The window's handle while it is open, or null.
     NativeHandle open_handle(Window window) const;
@@ -59,6 +62,11 @@ class HostCore : public HostOperations, protected WindowEvents {
     // Reports no click, so that no command runs.
     virtual void write_mark(const Target& check_box, bool on) = 0;
     virtual void show_control(const Target& control, bool visible) = 0;
+    // A popup menu just below the control, with the item highlighted; returns once it closed,
+    // with the index of the item taken, or none.
+    virtual std::optional<std::size_t> show_menu(const Target& control,
+                                                 const std::vector<AnsiText>& items,
+                                                 std::size_t highlighted) = 0;
     // Tells the user of a programming error and ends the program; never returns.
     [[noreturn]] virtual void fail(const char* message) const = 0;
     // Whether the platform still has the window; a backend whose windows can vanish without a
@@ -77,8 +85,8 @@ class HostCore : public HostOperations, protected WindowEvents {
     // WindowEvents
     void control_clicked(Window window, std::size_t control) override;
     void window_closed(Window window, NativeHandle handle) override;
-    bool extras_checked(const ExtrasMenuItem& item) override;
-    void extras_chosen(ExtrasCommand command) override;
+    std::vector<ExtrasMenuItem> extras_menu() override;
+    void extras_chosen(const ExtrasCommand& command) override;
 
     // The control; one of a window that is not open, or one that the window does not have,
     // is a programming error.

@@ -56,6 +56,20 @@ class MeasuredHost final : public HostOperations {
     void set_visible(const ControlRef& control, bool visible) override {
         host_.set_visible(control, visible);
     }
+    std::optional<std::size_t> choose_from_menu(const ControlRef& control,
+                                                const std::vector<AnsiText>& items,
+                                                std::size_t highlighted) override {
+        return host_.choose_from_menu(control, items, highlighted);
+    }
+    std::vector<AnsiText> load_recent_shares() override {
+        timing::Measure measure("load_recent_shares");
+        return host_.load_recent_shares();
+    }
+    void store_recent_shares(const std::vector<AnsiText>& shares) override {
+        timing::Measure measure("store_recent_shares");
+        host_.store_recent_shares(shares);
+    }
+    std::int64_t current_time() override { return host_.current_time(); }
 
   protected:
     void shell_open(const AnsiText& address) override {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "platform/host_operations.h"
 #include "shell/extras_menu.h"
@@ -16,9 +17,9 @@ class WindowEvents {
     // The window is gone or going: closed, or destroyed together with its owner. A handle that
     // is not the open window's (one whose making failed, or a second report) changes nothing.
     virtual void window_closed(Window window, NativeHandle handle) = 0;
-    // The main window's extras menu: whether an item shows its mark, and the user's choice.
-    virtual bool extras_checked(const ExtrasMenuItem& item) = 0;
-    virtual void extras_chosen(ExtrasCommand command) = 0;
+    // The main window's extras menu as it is when it opens, and the user's choice in it.
+    virtual std::vector<ExtrasMenuItem> extras_menu() = 0;
+    virtual void extras_chosen(const ExtrasCommand& command) = 0;
 
   protected:
     ~WindowEvents() = default;

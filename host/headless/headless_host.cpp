@@ -12,11 +12,13 @@ Effect Effect::control_text(const ControlRef& control, const AnsiText& text) {
 }
 
 Effect Effect::checked(const ControlRef& control, bool on) {
-    return {Kind::checked, control.window, control.name, {}, {}, MessageStyle::plain, std::nullopt, on};
+    return {
+        Kind::checked, control.window, control.name, {}, {}, MessageStyle::plain, std::nullopt, on};
 }
 
 Effect Effect::visibility(const ControlRef& control, bool visible) {
-    return {Kind::visibility, control.window, control.name, {}, {}, MessageStyle::plain, std::nullopt, visible};
+    return {Kind::visibility,    control.window, control.name, {}, {},
+            MessageStyle::plain, std::nullopt,   visible};
 }
 
 Effect Effect::url_opened(const AnsiText& address) {
@@ -52,9 +54,18 @@ Effect Effect::topmost(bool on) {
     return {Kind::topmost, Window::main, {}, {}, {}, MessageStyle::plain, std::nullopt, on};
 }
 
+Effect Effect::menu_shown(const ControlRef& control, std::vector<AnsiText> items,
+                          std::size_t highlighted) {
+    Effect effect{Kind::menu_shown, control.window, control.name};
+    effect.items = std::move(items);
+    effect.index = highlighted;
+    return effect;
+}
+
 bool operator==(const Effect& a, const Effect& b) {
-    return std::tie(a.kind, a.window, a.control, a.text, a.title, a.style, a.owner, a.flag) ==
-           std::tie(b.kind, b.window, b.control, b.text, b.title, b.style, b.owner, b.flag);
+    return std::tie(a.kind, a.window, a.control, a.text, a.title, a.style, a.owner, a.flag, a.items,
+                    a.index) == std::tie(b.kind, b.window, b.control, b.text, b.title, b.style,
+                                         b.owner, b.flag, b.items, b.index);
 }
 
 AnsiText HeadlessHost::clipboard_get_text() {
@@ -66,6 +77,16 @@ bool HeadlessHost::clipboard_set_text(const AnsiText& text) {
     clipboard_ = text;
     log(Effect::clipboard_written(text));
     return true;
+}
+
+void HeadlessHost::store_recent_shares(const std::vector<AnsiText>& shares) {
+    stored_recent_shares_ = shares;
+    ++recent_share_writes_;
+}
+
+void HeadlessHost::store_smart_reading(bool on) {
+    stored_smart_reading_ = on;
+    if (!on) stored_recent_shares_.clear();
 }
 
 void HeadlessHost::shell_open(const AnsiText& address) {
@@ -142,6 +163,17 @@ void HeadlessHost::write_mark(const Target& check_box, bool on) {
 void HeadlessHost::show_control(const Target& control, bool visible) {
     state_of(control).visible = visible;
     log(Effect::visibility({window_of_handle(control.window), control.layout.name}, visible));
+}
+
+std::optional<std::size_t> HeadlessHost::show_menu(const Target& control,
+                                                   const std::vector<AnsiText>& items,
+                                                   std::size_t highlighted) {
+    log(Effect::menu_shown({window_of_handle(control.window), control.layout.name}, items,
+                           highlighted));
+    if (menu_answers_.empty()) return std::nullopt;
+    const std::optional<std::size_t> taken = menu_answers_.front();
+    menu_answers_.erase(menu_answers_.begin());
+    return taken;
 }
 
 void HeadlessHost::fail(const char* message) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -20,7 +22,8 @@ struct Effect {
         window_restored,    // window
         window_activated,   // window
         main_minimized,
-        topmost,  // flag
+        topmost,     // flag
+        menu_shown,  // control, items, the item highlighted (index)
     };
 
     Kind kind = Kind::control_text;
@@ -31,6 +34,8 @@ struct Effect {
     MessageStyle style = MessageStyle::plain;
     std::optional<Window> owner{};
     bool flag = false;
+    std::vector<AnsiText> items{};
+    std::size_t index = 0;
 
     static Effect control_text(const ControlRef& control, const AnsiText& text);
     static Effect checked(const ControlRef& control, bool on);
@@ -44,6 +49,8 @@ struct Effect {
     static Effect window_activated(Window window);
     static Effect main_minimized();
     static Effect topmost(bool on);
+    static Effect menu_shown(const ControlRef& control, std::vector<AnsiText> items,
+                             std::size_t highlighted);
 
     friend bool operator==(const Effect& a, const Effect& b);
     friend bool operator!=(const Effect& a, const Effect& b) { return !(a == b); }
@@ -66,6 +73,9 @@ class HeadlessHost : public HostCore {
     // HostOperations
     AnsiText clipboard_get_text() override;
     bool clipboard_set_text(const AnsiText& text) override;
+    std::vector<AnsiText> load_recent_shares() override { return stored_recent_shares_; }
+    void store_recent_shares(const std::vector<AnsiText>& shares) override;
+    std::int64_t current_time() override { return now_; }
 
     // What another program, or the user, does; none of it is logged.
     void put_on_clipboard(const AnsiText& text) { clipboard_ = text; }
@@ -80,6 +90,11 @@ class HeadlessHost : public HostCore {
     void close_window(Window window);
     void minimize_by_user(Window window);
     void restore_by_user(Window window);
+    // What the user does in the next menu that opens: takes the item of that index, or none.
+    // A menu that finds no answer prepared takes none.
+    void answer_next_menu(std::optional<std::size_t> taken) { menu_answers_.push_back(taken); }
+    // The clock's time, in seconds since 1970-01-01 UTC.
+    void set_time(std::int64_t now) { now_ = now; }
 
     // What the user sees.
     bool is_open(Window window) const { return open_handle(window) != nullptr; }
@@ -94,6 +109,12 @@ class HeadlessHost : public HostCore {
     // to start as after an earlier session.
     bool stored_smart_reading() const { return stored_smart_reading_; }
     void preset_stored_smart_reading(bool on) { stored_smart_reading_ = on; }
+    // The recent shares as kept, one text each; how often they were written.
+    const std::vector<AnsiText>& stored_recent_shares() const { return stored_recent_shares_; }
+    void preset_stored_recent_shares(std::vector<AnsiText> shares) {
+        stored_recent_shares_ = std::move(shares);
+    }
+    int recent_share_writes() const { return recent_share_writes_; }
 
     const std::vector<Effect>& effects() const { return effects_; }
     void clear_effects() { effects_.clear(); }
@@ -101,7 +122,8 @@ class HeadlessHost : public HostCore {
   protected:
     void shell_open(const AnsiText& address) override;
     bool load_smart_reading() override { return stored_smart_reading_; }
-    void store_smart_reading(bool on) override { stored_smart_reading_ = on; }
+    // Turning it off removes the recent shares with the choice, as every backend does.
+    void store_smart_reading(bool on) override;
 
 #include "host/core/host_core_primitives.inc"
 
@@ -144,6 +166,10 @@ class HeadlessHost : public HostCore {
     bool clipboard_busy_ = false;
     bool topmost_ = false;
     bool stored_smart_reading_ = false;
+    std::vector<AnsiText> stored_recent_shares_;
+    int recent_share_writes_ = 0;
+    std::vector<std::optional<std::size_t>> menu_answers_;
+    std::int64_t now_ = 0;
     WindowState windows_[2];
     std::vector<Effect> effects_;
 };

@@ -27,6 +27,8 @@ class QtHost final : public HostCore {
 
     AnsiText clipboard_get_text() override;
     bool clipboard_set_text(const AnsiText& text) override;
+    std::vector<AnsiText> load_recent_shares() override;
+    void store_recent_shares(const std::vector<AnsiText>& shares) override;
 
     // The window while it is open, or null.
     TableWindow* window(Window window) const;

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "host/qt/qt_text.h"
 #include "platform/program_identity.h"
 
 namespace qp {
@@ -15,6 +16,10 @@ namespace {
 
 const QString kName = QStringLiteral(QP_PROGRAM_NAME);
 const QString kSmartReading = u"SmartReading"_s;
+const QString kRecentShares = u"RecentShares"_s;
+// Far more than ten sound shares take: a larger list is read as none.
+constexpr qsizetype kMostRecentShares = 1000;
+constexpr qsizetype kLongestRecentShare = 1 << 14;
 
 }  // namespace
 
@@ -31,12 +36,37 @@ void store_smart_reading_choice(bool on) {
             return;
         }
         settings.remove(kSmartReading);
+        settings.remove(kRecentShares);
         settings.sync();
         if (!settings.allKeys().isEmpty()) return;
         file = settings.fileName();
     }
     QFile::remove(file);
     QDir().rmdir(QFileInfo(file).absolutePath());  // only when nothing else is in it
+}
+
+std::vector<AnsiText> load_recent_shares_kept() {
+    const QVariant kept = QSettings(kName, kName).value(kRecentShares);
+    const int type = kept.typeId();
+    if (type != QMetaType::QStringList && type != QMetaType::QString) return {};
+    const QStringList texts = kept.toStringList();
+    if (texts.size() > kMostRecentShares) return {};
+    std::vector<AnsiText> shares;
+    for (const QString& text : texts) {
+        if (text.size() <= kLongestRecentShare) shares.push_back(from_qt_text(text));
+    }
+    return shares;
+}
+
+void store_recent_shares_kept(const std::vector<AnsiText>& shares) {
+    QSettings settings(kName, kName);
+    if (shares.empty()) {
+        settings.remove(kRecentShares);
+        return;
+    }
+    QStringList texts;
+    for (const AnsiText& share : shares) texts.append(to_qt_text(share));
+    settings.setValue(kRecentShares, texts);
 }
 
 }  // namespace qp

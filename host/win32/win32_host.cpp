@@ -6,6 +6,7 @@
 #include <cwchar>
 #include <string>
 
+#include "host/win32/win32_menu.h"
 #include "host/win32/win32_settings.h"
 #include "host/win32/win32_text.h"
 #include "platform/program_identity.h"
@@ -202,6 +203,12 @@ void Win32Host::show_control(const Target& control, bool visible) {
     ShowWindow(control_window(control), visible ? SW_SHOW : SW_HIDE);
 }
 
+std::optional<std::size_t> Win32Host::show_menu(const Target& control,
+                                                const std::vector<AnsiText>& items,
+                                                std::size_t highlighted) {
+    return choose_below(control_window(control), items, highlighted);
+}
+
 void Win32Host::fail(const char* message) const {
     end_with_error(message);
 }
@@ -227,6 +234,14 @@ bool Win32Host::load_smart_reading() {
 
 void Win32Host::store_smart_reading(bool on) {
     store_smart_reading_choice(on);
+}
+
+std::vector<AnsiText> Win32Host::load_recent_shares() {
+    return load_recent_shares_kept();
+}
+
+void Win32Host::store_recent_shares(const std::vector<AnsiText>& shares) {
+    store_recent_shares_kept(shares);
 }
 
 }  // namespace qp

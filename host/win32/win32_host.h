@@ -14,6 +14,8 @@ class Win32Host final : public HostCore {
   public:
     AnsiText clipboard_get_text() override;
     bool clipboard_set_text(const AnsiText& text) override;
+    std::vector<AnsiText> load_recent_shares() override;
+    void store_recent_shares(const std::vector<AnsiText>& shares) override;
 
   protected:
     void shell_open(const AnsiText& address) override;

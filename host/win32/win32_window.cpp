@@ -311,7 +311,9 @@ LRESULT handle_window_message(HWND window, UINT message, WPARAM wparam, LPARAM l
             }
             break;
         case WM_INITMENUPOPUP:
-            if (HIWORD(lparam)) mark_extras(reinterpret_cast<HMENU>(wparam), *data->events);
+            if (HIWORD(lparam)) {
+                fill_system_menu_extras(window, reinterpret_cast<HMENU>(wparam), *data->events);
+            }
             break;
         case WM_SYSCOMMAND:
             if (run_extras_system_command(wparam, *data->events)) return 0;

@@ -5,20 +5,44 @@
 
 #include <string>
 
+#include "extract/share_drives.h"
 #include "tests/extract/real_share_messages.h"
 #include "tests/support/text_support.h"
 
 namespace qp {
 namespace {
 
+// The share a person opens is the likely one, which the menu of a message with several
+// highlights; a person's share of a link that the message writes without a scheme is not
+// written in it as it is opened.
 TEST(SmartShareFinder, ReadsEveryRealMessageAsAPersonDoes) {
     for (const RealShareMessage& real : real_share_messages()) {
         SCOPED_TRACE(real.id);
+        const std::optional<SharesInMessage> found = read_shares(real.message);
+        ASSERT_TRUE(found);
         const std::optional<FoundShare> share = find_share(real.message);
         ASSERT_TRUE(share);
+        EXPECT_EQ(share->link, found->shares[found->likely].link);
         EXPECT_EQ(share->link, AnsiText(real.link));
         EXPECT_EQ(share->code, AnsiText(real.code));
     }
+}
+
+TEST(SmartShareFinder, OffersEveryShareOfARealMessageOnce) {
+    std::size_t several = 0;
+    for (const RealShareMessage& real : real_share_messages()) {
+        SCOPED_TRACE(real.id);
+        const std::vector<FoundShare> shares = read_shares(real.message)->shares;
+        several += shares.size() > 1;
+        for (std::size_t i = 0; i < shares.size(); ++i) {
+            for (std::size_t j = i + 1; j < shares.size(); ++j) {
+                EXPECT_NE(share_identity(shares[i].link.bytes()),
+                          share_identity(shares[j].link.bytes()));
+            }
+        }
+    }
+    // Baidu with Lanzou and Quark, five Baidu and other shares, lists of 123pan, 115, Aliyun.
+    EXPECT_GE(several, 10u);
 }
 
 struct ShareCase {
@@ -188,6 +212,102 @@ INSTANTIATE_TEST_SUITE_P(
         ShareCase{"a bare code needs a share host", "https://a.cn/x rvib", "https://a.cn/x", ""},
         ShareCase{"a bare code is four characters", "https://pan.baidu.com/s/1x rvib2",
                   "https://pan.baidu.com/s/1x", ""}));
+
+// Every share of a message, each once, the likely one, and an archive's password.
+struct SharesCase {
+    const char* what;
+    AnsiText message;
+    std::vector<FoundShare> shares;
+    std::size_t likely;
+    AnsiText archive_password;
+
+    friend void PrintTo(const SharesCase& c, std::ostream* out) { *out << c.what; }
+};
+
+class SharesCases : public ::testing::TestWithParam<SharesCase> {};
+
+TEST_P(SharesCases, OffersEveryShareOnce) {
+    const SharesCase& c = GetParam();
+    const std::optional<SharesInMessage> found = read_shares(c.message);
+    ASSERT_TRUE(found);
+    ASSERT_EQ(found->shares.size(), c.shares.size());
+    for (std::size_t i = 0; i < c.shares.size(); ++i) {
+        EXPECT_EQ(found->shares[i].link, c.shares[i].link) << i;
+        EXPECT_EQ(found->shares[i].code, c.shares[i].code) << i;
+    }
+    EXPECT_EQ(found->likely, c.likely);
+    EXPECT_EQ(found->archive_password, c.archive_password);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SeveralShares, SharesCases,
+    ::testing::Values(
+        SharesCase{"three drives, in the message's order",
+                   "https://wwrr.lanzoul.com/iWyg\r\n百度：https://pan.baidu.com/s/1jL?pwd=ykyi "
+                   "提取码: ykyi\r\n夸克：https://pan.quark.cn/s/08e6?pwd=rsF0\r\n提取码：rsF0",
+                   {{"https://wwrr.lanzoul.com/iWyg", ""},
+                    {"https://pan.baidu.com/s/1jL?pwd=ykyi", "ykyi"},
+                    {"https://pan.quark.cn/s/08e6?pwd=rsF0", "rsF0"}},
+                   1,
+                   ""},
+        SharesCase{"pages that are no share are left out",
+                   "教程 https://github.com/a/b\r\nhttps://pan.quark.cn/s/aa\r\n"
+                   "https://pan.baidu.com/s/1x 提取码: ab12",
+                   {{"https://pan.quark.cn/s/aa", ""}, {"https://pan.baidu.com/s/1x", "ab12"}},
+                   1,
+                   ""},
+        SharesCase{"an address with a code is a share wherever it is",
+                   "论坛 https://bbs.a.cn/t/1 密码：zz99\r\n网盘 https://pan.baidu.com/s/1x",
+                   {{"https://bbs.a.cn/t/1", "zz99"}, {"https://pan.baidu.com/s/1x", ""}},
+                   0,
+                   ""},
+        SharesCase{"the same share twice is one, with the first code given for it",
+                   "https://pan.baidu.com/s/1x\r\nhttp://PAN.baidu.com/s/1x?pwd=ab12#list "
+                   "https://pan.quark.cn/s/aa",
+                   {{"https://pan.baidu.com/s/1x", "ab12"}, {"https://pan.quark.cn/s/aa", ""}},
+                   0,
+                   ""},
+        SharesCase{"without a share, the first address alone",
+                   "https://a.cn/x https://b.cn/y",
+                   {{"https://a.cn/x", ""}},
+                   0,
+                   ""},
+        SharesCase{"bare codes in a list of shares, one for each",
+                   "白羊‖a.zip‖https://www.123pan.com/s/g21F-O4xL‖Fbov\r\n"
+                   "柚稚‖https://www.123pan.com/s/yFi9-fjSR.html‖enLh\r\n"
+                   "主页‖https://ming.cn/‖rom 下载 https://www.123684.com/s/FcMZ-UFKR",
+                   {{"https://www.123pan.com/s/g21F-O4xL", "Fbov"},
+                    {"https://www.123pan.com/s/yFi9-fjSR.html", "enLh"},
+                    {"https://www.123684.com/s/FcMZ-UFKR", ""}},
+                   0,
+                   ""},
+        SharesCase{"a bare code after a list sign of another width",
+                   "https://pan.baidu.com/s/1x|ab12｜https://pan.quark.cn/s/aa｜cd34",
+                   {{"https://pan.baidu.com/s/1x", "ab12"}, {"https://pan.quark.cn/s/aa", "cd34"}},
+                   0,
+                   ""},
+        SharesCase{"no bare code beside a marked one",
+                   "https://pan.baidu.com/s/1x 提取码: ab12\r\nhttps://pan.quark.cn/s/aa look",
+                   {{"https://pan.baidu.com/s/1x", "ab12"}, {"https://pan.quark.cn/s/aa", ""}},
+                   0,
+                   ""},
+        SharesCase{"an archive's password is kept apart from the codes",
+                   "https://pan.baidu.com/s/1rI?pwd=slk1\r\nhttps://www.aliyundrive.com/s/VDl\r\n"
+                   "PS:解压密码都是52pj，阿里云由于不能分享压缩包",
+                   {{"https://pan.baidu.com/s/1rI?pwd=slk1", "slk1"},
+                    {"https://www.aliyundrive.com/s/VDl", ""}},
+                   0,
+                   "52pj"},
+        SharesCase{"the first archive password, in English too",
+                   "https://pan.baidu.com/s/1x 提取码：ab12 Unzip password: qq11 解压码：zz22",
+                   {{"https://pan.baidu.com/s/1x", "ab12"}},
+                   0,
+                   "qq11"},
+        SharesCase{"an archive password that is a site's name is none",
+                   "https://pan.baidu.com/s/1x 提取码：a5ad 解压密码：www.sysadm.cc",
+                   {{"https://pan.baidu.com/s/1x", "a5ad"}},
+                   0,
+                   ""}));
 
 }  // namespace
 }  // namespace qp

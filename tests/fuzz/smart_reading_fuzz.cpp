@@ -13,9 +13,9 @@
 namespace qp::fuzz {
 namespace {
 
-// Steps the finder may take per byte of the message: a look at each marker that begins with
-// the byte, and one at each separator; nothing may grow with the message's length.
-constexpr std::size_t kStepsPerByte = 64;
+// Looks the finder may take at each byte of the message: at each marker that begins with the
+// byte, and at each separator; nothing may grow with the message's length.
+constexpr std::size_t kLooksPerByte = 64;
 
 bool is_code(const AnsiText& text) {
     const std::string_view bytes = text.bytes();
@@ -73,9 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace qp::fuzz;
     const AnsiText copied = whole_input_text(data, size);
 
-    std::size_t steps = 0;
-    const std::optional<FoundShare> share = find_share(copied, &steps);
-    QP_FUZZ_CHECK(steps <= kStepsPerByte * (copied.bytes().size() + 1));
+    std::size_t looks = 0;
+    const std::optional<SharesInMessage> found = read_shares(copied, &looks);
+    QP_FUZZ_CHECK(looks <= kLooksPerByte * (copied.bytes().size() + 1));
+    const std::optional<FoundShare> share = find_share(copied);
     if (share) {
         QP_FUZZ_CHECK(is_clean_address(share->link));
         QP_FUZZ_CHECK(share->code.empty() || is_code(share->code));

@@ -27,6 +27,8 @@ const char* kind_name(Effect::Kind kind) {
             return "main_minimized";
         case Effect::Kind::topmost:
             return "topmost";
+        case Effect::Kind::menu_shown:
+            return "menu_shown";
     }
     return "?";
 }
@@ -41,8 +43,12 @@ void PrintTo(const Effect& effect, std::ostream* out) {
     if (effect.kind == Effect::Kind::message_shown) {
         const char* const styles[] = {"plain", "information", "error"};
         *out << " style=" << styles[static_cast<int>(effect.style)] << " owner="
-             << (!effect.owner ? "none" : *effect.owner == Window::main ? "main" : "help");
+             << (!effect.owner                   ? "none"
+                 : *effect.owner == Window::main ? "main"
+                                                 : "help");
     }
+    for (const AnsiText& item : effect.items) *out << " item=\"" << escaped(item) << '"';
+    if (effect.kind == Effect::Kind::menu_shown) *out << " highlighted=" << effect.index;
     *out << " flag=" << effect.flag << ')';
 }
 

@@ -19,8 +19,8 @@ class NoEvents final : public WindowEvents {
   public:
     void control_clicked(Window, std::size_t) override {}
     void window_closed(Window, NativeHandle) override {}
-    bool extras_checked(const ExtrasMenuItem&) override { return false; }
-    void extras_chosen(ExtrasCommand) override {}
+    std::vector<ExtrasMenuItem> extras_menu() override { return {}; }
+    void extras_chosen(const ExtrasCommand&) override {}
 };
 
 // The content and the address that a click on 4 MB of the benchmark's message shows.
