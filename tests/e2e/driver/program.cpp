@@ -14,6 +14,8 @@ namespace qp::e2e {
 namespace {
 
 constexpr int kIdStaticText = 0xFFFF;  // a message box's text
+constexpr wchar_t kMessageBoxClass[] = L"#32770";
+constexpr wchar_t kMenuClass[] = L"#32768";
 constexpr UINT kSendTimeoutMs = 5000;
 
 testing::AssertionResult failure(const std::string& message) {
@@ -55,12 +57,6 @@ std::wstring failing_program_path() {
 }
 
 constexpr wchar_t kFailingAllocation[] = L"QP_TEST_FAILING_ALLOCATION";
-
-std::wstring class_of(HWND window) {
-    wchar_t name[256] = {};
-    GetClassNameW(window, name, 256);
-    return name;
-}
 
 std::vector<HWND> top_level_windows_of(DWORD process_id) {
     struct Search {
@@ -105,6 +101,12 @@ std::string rect_text(const RECT& r) {
 
 }  // namespace
 
+std::wstring class_of(HWND window) {
+    wchar_t name[256] = {};
+    GetClassNameW(window, name, 256);
+    return name;
+}
+
 std::wstring program_path() {
     if (std::wstring set = path_from_environment(L"QP_E2E_PROGRAM"); !set.empty()) return set;
     // The suite is built into build/windows/tests/e2e, the program into build/windows.
@@ -139,7 +141,7 @@ Program::~Program() {
         if (main_ && IsWindow(main_)) {
             PostMessageW(main_, WM_CLOSE, 0, 0);
         } else {
-            for (HWND window : top_level_windows_of(process_.dwProcessId)) {
+            for (HWND window : windows(nullptr, nullptr, Shown::any)) {
                 PostMessageW(window, WM_CLOSE, 0, 0);
             }
         }
@@ -180,18 +182,14 @@ testing::AssertionResult Program::start_failing(const std::wstring& how, bool wa
 
 testing::AssertionResult Program::wait_for_main_window() {
     eventually([&] {
-        for (HWND window : top_level_windows_of(process_.dwProcessId)) {
-            if (IsWindowVisible(window) && text_of(window) == main_window::kTitle) {
-                main_ = window;
-                return true;
-            }
-        }
-        return !running();
+        const std::vector<HWND> found = windows(nullptr, main_window::kTitle, Shown::only);
+        if (!found.empty()) main_ = found.front();
+        return main_ || !running();
     });
     if (!main_) {
         std::string shown;
-        for (HWND window : top_level_windows_of(process_.dwProcessId)) {
-            if (IsWindowVisible(window)) shown += " " + quoted(text_of(window));
+        for (HWND window : windows(nullptr, nullptr, Shown::only)) {
+            shown += " " + quoted(text_of(window));
         }
         return failure(std::string(running() ? "" : "the program ended: ") + "no window titled " +
                        quoted(main_window::kTitle) +
@@ -404,11 +402,8 @@ testing::AssertionResult Program::right_click_for_menu(POINT client_point) {
 }
 
 HWND Program::open_menu() const {
-    HWND found = nullptr;
-    for (HWND window : top_level_windows_of(process_.dwProcessId)) {
-        if (class_of(window) == L"#32768" && IsWindowVisible(window)) found = window;
-    }
-    return found;
+    const std::vector<HWND> menus = windows(kMenuClass, nullptr, Shown::only);
+    return menus.empty() ? nullptr : menus.back();
 }
 
 testing::AssertionResult Program::choose_menu_item_from_end(int place) {
@@ -520,34 +515,57 @@ testing::AssertionResult Program::centred(HWND window, int width, int height) co
                    rect_text(expected) + ", saw " + rect_text(seen));
 }
 
-HWND Program::only_message_box() const {
-    HWND found = nullptr;
+std::vector<HWND> Program::windows(const wchar_t* class_name, const wchar_t* title,
+                                   Shown shown) const {
+    std::vector<HWND> found;
     for (HWND window : top_level_windows_of(process_.dwProcessId)) {
-        if (class_of(window) != L"#32770") continue;
-        if (found) return nullptr;  // more than one
-        found = window;
+        if (shown == Shown::only && !IsWindowVisible(window)) continue;
+        if (class_name && class_of(window) != class_name) continue;
+        if (title && text_of(window) != title) continue;
+        found.push_back(window);
     }
     return found;
 }
 
-testing::AssertionResult Program::message_box(const std::wstring& text, const std::wstring& title,
-                                              bool with_icon) const {
+HWND Program::only_message_box() const {
+    const std::vector<HWND> boxes = windows(kMessageBoxClass, nullptr, Shown::any);
+    return boxes.size() == 1 ? boxes.front() : nullptr;
+}
+
+std::string Program::message_box_look(const std::wstring& text, const std::wstring& title,
+                                      bool with_icon, HWND owner) const {
+    const std::string owner_name = !owner           ? "none"
+                                   : owner == main_ ? "the main window"
+                                                    : utf8(describe_window(owner));
+    return "text " + quoted(text) + ", title " + quoted(title) + ", icon " + yes_no(with_icon) +
+           ", owner " + owner_name;
+}
+
+testing::AssertionResult Program::message_box_as(const std::string& what, const std::wstring& text,
+                                                 const std::wstring& title, bool with_icon,
+                                                 HWND owner, HWND* box) const {
     std::string seen = "no message box";
     const bool matched = eventually([&] {
-        HWND box = only_message_box();
+        *box = only_message_box();
         // Wine makes a message box hidden and shows it a moment later.
-        if (!box || !IsWindowVisible(box)) return false;
-        const std::wstring seen_text = text_of(GetDlgItem(box, kIdStaticText));
-        const std::wstring seen_title = text_of(box);
-        const bool seen_icon = has_icon(box);
-        const bool owned = GetWindow(box, GW_OWNER) == main_;
-        seen = "text " + quoted(seen_text) + ", title " + quoted(seen_title) + ", icon " +
-               yes_no(seen_icon) + ", owned by the main window " + yes_no(owned);
-        return seen_text == text && seen_title == title && seen_icon == with_icon && owned;
+        if (!*box || !IsWindowVisible(*box)) return false;
+        const std::wstring seen_text = text_of(GetDlgItem(*box, kIdStaticText));
+        const std::wstring seen_title = text_of(*box);
+        const bool seen_icon = has_icon(*box);
+        const HWND seen_owner = GetWindow(*box, GW_OWNER);
+        seen = message_box_look(seen_text, seen_title, seen_icon, seen_owner);
+        return seen_text == text && seen_title == title && seen_icon == with_icon &&
+               seen_owner == owner;
     });
     if (matched) return testing::AssertionSuccess();
-    return failure("a message box: expected text " + quoted(text) + ", title " + quoted(title) +
-                   ", icon " + yes_no(with_icon) + ", owned by the main window yes; saw " + seen);
+    return failure(what + ": expected " + message_box_look(text, title, with_icon, owner) +
+                   "; saw " + seen);
+}
+
+testing::AssertionResult Program::message_box(const std::wstring& text, const std::wstring& title,
+                                              bool with_icon) const {
+    HWND box = nullptr;
+    return message_box_as("a message box", text, title, with_icon, main_, &box);
 }
 
 testing::AssertionResult Program::close_message_box() {
@@ -567,29 +585,25 @@ testing::AssertionResult Program::close_message_box() {
 }
 
 testing::AssertionResult Program::no_message_box() const {
-    for (HWND window : top_level_windows_of(process_.dwProcessId)) {
-        if (class_of(window) == L"#32770") {
-            return failure("a message box is open: " + quoted(text_of(window)) + ": " +
-                           quoted(text_of(GetDlgItem(window, kIdStaticText))));
-        }
-    }
-    return testing::AssertionSuccess();
+    const std::vector<HWND> boxes = windows(kMessageBoxClass, nullptr, Shown::any);
+    if (boxes.empty()) return testing::AssertionSuccess();
+    return failure("a message box is open: " + quoted(text_of(boxes.front())) + ": " +
+                   quoted(text_of(GetDlgItem(boxes.front(), kIdStaticText))));
+}
+
+std::vector<HWND> Program::help_windows() const {
+    return windows(nullptr, help_window::kTitle, Shown::any);
 }
 
 HWND Program::help_window() const {
-    for (HWND window : top_level_windows_of(process_.dwProcessId)) {
-        if (IsWindowVisible(window) && text_of(window) == help_window::kTitle) return window;
-    }
-    return nullptr;
+    const std::vector<HWND> shown = windows(nullptr, help_window::kTitle, Shown::only);
+    return shown.empty() ? nullptr : shown.front();
 }
 
 testing::AssertionResult Program::help_window_shows(const std::wstring& text) const {
     std::string seen = "no help window";
     const bool matched = eventually([&] {
-        std::vector<HWND> helps;
-        for (HWND window : top_level_windows_of(process_.dwProcessId)) {
-            if (text_of(window) == help_window::kTitle) helps.push_back(window);
-        }
+        const std::vector<HWND> helps = help_windows();
         if (helps.empty()) return false;
         if (helps.size() > 1) {
             seen = std::to_string(helps.size()) + " help windows";
@@ -609,10 +623,7 @@ testing::AssertionResult Program::help_window_shows(const std::wstring& text) co
 }
 
 testing::AssertionResult Program::help_window_shown(bool shown) const {
-    std::vector<HWND> helps;
-    for (HWND window : top_level_windows_of(process_.dwProcessId)) {
-        if (text_of(window) == help_window::kTitle) helps.push_back(window);
-    }
+    const std::vector<HWND> helps = help_windows();
     if (helps.size() != 1) {
         return failure("the help window: expected one open, saw " + std::to_string(helps.size()));
     }
@@ -622,36 +633,19 @@ testing::AssertionResult Program::help_window_shown(bool shown) const {
 }
 
 testing::AssertionResult Program::help_window_closed() const {
-    int open = 0;
-    if (eventually([&] {
-            open = 0;
-            for (HWND window : top_level_windows_of(process_.dwProcessId)) {
-                if (text_of(window) == help_window::kTitle) ++open;
-            }
-            return open == 0;
-        })) {
+    std::size_t open = 0;
+    if (eventually([&] { return (open = help_windows().size()) == 0; })) {
         return testing::AssertionSuccess();
     }
     return failure("the help window: expected closed, saw " + std::to_string(open) + " open");
 }
 
 testing::AssertionResult Program::close_error_box(const std::wstring& text) {
-    std::string seen = "no message box";
     HWND box = nullptr;
-    const bool matched = eventually([&] {
-        box = only_message_box();
-        if (!box || !IsWindowVisible(box)) return false;
-        const std::wstring seen_text = text_of(GetDlgItem(box, kIdStaticText));
-        const std::wstring seen_title = text_of(box);
-        const bool seen_icon = has_icon(box);
-        const bool owned = GetWindow(box, GW_OWNER) != nullptr;
-        seen = "text " + quoted(seen_text) + ", title " + quoted(seen_title) + ", icon " +
-               yes_no(seen_icon) + ", owned " + yes_no(owned);
-        return seen_text == text && seen_title == L"Quorvel-Pellamor" && seen_icon && !owned;
-    });
-    if (!matched) {
-        return failure("an error box: expected text " + quoted(text) +
-                       ", title \"Quorvel-Pellamor\", icon yes, owned no; saw " + seen);
+    if (testing::AssertionResult shown =
+            message_box_as("an error box", text, L"Quorvel-Pellamor", true, nullptr, &box);
+        !shown) {
+        return shown;
     }
     PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
     return testing::AssertionSuccess();

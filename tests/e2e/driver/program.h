@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "controls.h"
 
@@ -19,6 +20,9 @@ namespace qp::e2e {
 
 // The program's .exe: QP_E2E_PROGRAM, or the one built beside the suite.
 std::wstring program_path();
+
+// The window's class name.
+std::wstring class_of(HWND window);
 
 // One running copy of the program, used as a person would: clicks reach only a control that a
 // person could click, keys go to the window that is active, and every check waits, within a
@@ -126,7 +130,23 @@ class Program {
     testing::AssertionResult handled() const;
     HWND find_in(HWND window, const Control& control) const;
     std::wstring describe_window(HWND window) const;
+
+    enum class Shown { any, only };
+    // The program's top-level windows of this class and this title (nullptr: any), those that
+    // are shown or all of them, in the order that Windows lists them.
+    std::vector<HWND> windows(const wchar_t* class_name, const wchar_t* title, Shown shown) const;
+    // Every help window, shown or hidden.
+    std::vector<HWND> help_windows() const;
+    // The one message box of the program, shown or hidden; nullptr while none or several are.
     HWND only_message_box() const;
+    // Waits until the one message box is shown with this text, title, icon and owner (nullptr:
+    // none) and gives it; the failure, led by what, tells what was shown instead.
+    testing::AssertionResult message_box_as(const std::string& what, const std::wstring& text,
+                                            const std::wstring& title, bool with_icon, HWND owner,
+                                            HWND* box) const;
+    // What a message box shows, as a failure tells it.
+    std::string message_box_look(const std::wstring& text, const std::wstring& title,
+                                 bool with_icon, HWND owner) const;
 
     PROCESS_INFORMATION process_{};
     HWND main_ = nullptr;

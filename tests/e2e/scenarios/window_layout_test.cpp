@@ -32,12 +32,6 @@ const Control* driver_control(const char* name) {
     return nullptr;
 }
 
-std::wstring class_of(HWND window) {
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    return name;
-}
-
 // The differences between the control as made and its row, or an empty text.
 std::string differences(const Program& app, HWND window, HWND parent, const golden::Control& row) {
     std::string out;
