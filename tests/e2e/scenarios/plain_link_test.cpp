@@ -7,14 +7,6 @@
 namespace qp::e2e {
 namespace {
 
-std::vector<LinkCase> on_screen_cases() {
-    std::vector<LinkCase> cases;
-    for (const LinkCase& c : link_cases()) {
-        if (c.on_screen) cases.push_back(c);
-    }
-    return cases;
-}
-
 class PlainLink : public Scenario, public testing::WithParamInterface<LinkCase> {};
 
 TEST_P(PlainLink, OpensAndShowsTheAddressAndLeavesTheClipboard) {
@@ -32,7 +24,7 @@ TEST_P(PlainLink, OpensAndShowsTheAddressAndLeavesTheClipboard) {
     EXPECT_TRUE(app.minimized(false));
 }
 
-INSTANTIATE_TEST_SUITE_P(, PlainLink, testing::ValuesIn(on_screen_cases()),
+INSTANTIATE_TEST_SUITE_P(, PlainLink, testing::ValuesIn(on_screen(link_cases())),
                          [](const auto& info) { return info.param.name; });
 
 struct NoAddressCase {

@@ -15,14 +15,6 @@ const std::wstring kLanzou = L"https://www.lanzoux.com/iQp7vYz";
 const std::wstring kBaiduMessage = kBaidu + L" 提取码：a1b2";
 const std::wstring kTianyiMessage = kTianyi + L"（访问码：x9k3）";
 
-std::vector<ShareCase> on_screen_cases() {
-    std::vector<ShareCase> cases;
-    for (const ShareCase& c : share_cases()) {
-        if (c.on_screen) cases.push_back(c);
-    }
-    return cases;
-}
-
 class ProtectedShare : public Scenario, public testing::WithParamInterface<ShareCase> {};
 
 TEST_P(ProtectedShare, FillsTheBoxesOpensTheLinkAndCopiesTheCode) {
@@ -41,7 +33,7 @@ TEST_P(ProtectedShare, FillsTheBoxesOpensTheLinkAndCopiesTheCode) {
     EXPECT_TRUE(app.no_message_box());
 }
 
-INSTANTIATE_TEST_SUITE_P(, ProtectedShare, testing::ValuesIn(on_screen_cases()),
+INSTANTIATE_TEST_SUITE_P(, ProtectedShare, testing::ValuesIn(on_screen(share_cases())),
                          [](const auto& info) { return info.param.name; });
 
 using ProtectedShareWindow = Scenario;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "controls.h"
 #include "desktop.h"
@@ -24,6 +25,17 @@ class Scenario : public testing::Test {
     Program app;
     OpenedUrls urls;
 };
+
+// The cases of a table that the program's edit boxes show as they are, for the scenarios that
+// read them on the screen (the others stay with the unit suite).
+template <typename Case>
+std::vector<Case> on_screen(const std::vector<Case>& table) {
+    std::vector<Case> cases;
+    for (const Case& c : table) {
+        if (c.on_screen) cases.push_back(c);
+    }
+    return cases;
+}
 
 // The program's texts that the scenarios look for.
 namespace texts {

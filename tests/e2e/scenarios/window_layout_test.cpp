@@ -140,6 +140,16 @@ class WindowLayout : public Scenario {
         return row.parent ? find(row.parent) : app.main_window();
     }
 
+    // Opens the help window with its button: the window and its label, both there.
+    void open_help(HWND* help, HWND* label) {
+        ASSERT_TRUE(app.click(kShareHelp));
+        ASSERT_TRUE(app.help_window_shows(from_utf8(golden::kHelpLabel.caption)));
+        *help = app.help_window();
+        ASSERT_TRUE(*help);
+        *label = GetDlgItem(*help, kHelpLabel.id);
+        ASSERT_TRUE(*label);
+    }
+
     // The window's icons, which must have these sizes.
     static WindowIcons icons_sized(HWND window, const char* sizes) {
         const std::optional<WindowIcons> icons = icons_of(window);
@@ -175,15 +185,12 @@ TEST_F(WindowLayout, EarlierControlsOfAParentLieAboveLaterOnes) {
 }
 
 TEST_F(WindowLayout, HelpWindowHasItsOneLabel) {
-    ASSERT_TRUE(app.click(kShareHelp));
-    ASSERT_TRUE(app.help_window_shows(from_utf8(golden::kHelpLabel.caption)));
-    HWND help = app.help_window();
-    ASSERT_TRUE(help);
+    HWND help = nullptr;
+    HWND label = nullptr;
+    ASSERT_NO_FATAL_FAILURE(open_help(&help, &label));
     EXPECT_EQ(window_style_differences(help), "");
     EXPECT_TRUE(app.centred(help, golden::kHelpWidth, golden::kHelpHeight));
     EXPECT_EQ(GetWindow(help, GW_OWNER), app.main_window());
-    HWND label = GetDlgItem(help, kHelpLabel.id);
-    ASSERT_TRUE(label);
     EXPECT_EQ(stacked_children(help), std::vector<HWND>{label});
     EXPECT_EQ(differences(app, label, help, golden::kHelpLabel), "");
     icons_sized(help, kIconsAt96Dpi);
@@ -249,13 +256,10 @@ TEST_F(WindowLayoutAt144Dpi, MainWindowIsHalfAsLargeAgain) {
 }
 
 TEST_F(WindowLayoutAt144Dpi, HelpWindowIsHalfAsLargeAgain) {
-    ASSERT_TRUE(app.click(kShareHelp));
-    ASSERT_TRUE(app.help_window_shows(from_utf8(golden::kHelpLabel.caption)));
-    HWND help = app.help_window();
-    ASSERT_TRUE(help);
+    HWND help = nullptr;
+    HWND label = nullptr;
+    ASSERT_NO_FATAL_FAILURE(open_help(&help, &label));
     EXPECT_TRUE(app.centred(help, golden::kHelpWidthAt144Dpi, golden::kHelpHeightAt144Dpi));
-    HWND label = GetDlgItem(help, kHelpLabel.id);
-    ASSERT_TRUE(label);
     EXPECT_EQ(
         differences(app, label, help, at_144_dpi(golden::kHelpLabel, golden::kHelpLabelAt144Dpi)),
         "");
@@ -298,12 +302,9 @@ TEST_F(WindowLayoutAt144Dpi, OnAScreenOfAnotherScaleTheWindowTakesItsTableAtThat
 // The help window, moved to a screen at 100% the same way, re-places its label and takes its
 // icons at that scale.
 TEST_F(WindowLayoutAt144Dpi, TheHelpWindowTooTakesItsTableAtAnotherScale) {
-    ASSERT_TRUE(app.click(kShareHelp));
-    ASSERT_TRUE(app.help_window_shows(from_utf8(golden::kHelpLabel.caption)));
-    HWND help = app.help_window();
-    ASSERT_TRUE(help);
-    HWND label = GetDlgItem(help, kHelpLabel.id);
-    ASSERT_TRUE(label);
+    HWND help = nullptr;
+    HWND label = nullptr;
+    ASSERT_NO_FATAL_FAILURE(open_help(&help, &label));
     const WindowIcons icons_at_144_dpi = icons_sized(help, kIconsAt144Dpi);
     RECT start{};
     GetWindowRect(help, &start);
