@@ -197,7 +197,7 @@ TEST_F(WindowLayout, HelpWindowHasItsOneLabel) {
 }
 
 // At a scale of 150%: run where the display is at 144 DPI, as tests/e2e/run-e2e does in the
-// prefix e2e-144.
+// prefix e2e-144. Elsewhere they skip themselves, and a skip fails that run of run-e2e.
 golden::Control at_144_dpi(golden::Control row, const golden::At144Dpi& scaled) {
     row.left = scaled.left;
     row.top = scaled.top;
