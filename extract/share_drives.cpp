@@ -91,8 +91,15 @@ bool host_matches(Bytes host, Bytes pattern) {
     }
 }
 
+// No host name is longer (DNS allows 253 characters).
+constexpr std::size_t kLongestHost = 255;
+
 const Drive* drive_of_host(Bytes host) {
-    const std::string name = folded_letter_case(host);
+    // Folded on the stack: the finder asks this of every address of a long list.
+    if (host.size() > kLongestHost) return nullptr;
+    char folded[kLongestHost];
+    for (std::size_t i = 0; i < host.size(); ++i) folded[i] = fold_letter_case(host[i]);
+    const Bytes name(folded, host.size());
     for (const Drive& drive : kDrives) {
         if (host_matches(name, drive.host)) return &drive;
     }
@@ -131,14 +138,20 @@ bool query_names(Bytes query, Bytes key) {
     return false;
 }
 
+// The host named in the part of an address before its path, without a user or a port.
+Bytes host_name(Bytes host_part) {
+    if (const std::size_t at = host_part.rfind('@'); at != Bytes::npos) {
+        host_part = host_part.substr(at + 1);
+    }
+    return host_part.substr(0, host_part.find(':'));
+}
+
 }  // namespace
 
 std::string_view host_of(std::string_view address) {
     const std::size_t scheme_end = address.find("://");
     if (scheme_end == Bytes::npos) return {};
-    Bytes host = address.substr(0, parts_of(address).path).substr(scheme_end + 3);
-    if (const std::size_t at = host.rfind('@'); at != Bytes::npos) host = host.substr(at + 1);
-    return host.substr(0, host.find(':'));
+    return host_name(address.substr(0, parts_of(address).path).substr(scheme_end + 3));
 }
 
 bool is_share_host(std::string_view host) {
@@ -181,6 +194,19 @@ std::string share_identity(std::string_view address) {
     const AddressParts parts = parts_of(address);
     return folded_letter_case(host_of(address))
         .append(address.substr(parts.path, parts.query - parts.path));
+}
+
+std::uint64_t share_identity_hash(std::string_view from_host) {
+    const AddressParts parts = parts_of(from_host);
+    // FNV-1a over the host in small letters, a separator and the path.
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto add = [&hash](char byte) {
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
+    };
+    for (const char byte : host_name(from_host.substr(0, parts.path))) add(fold_letter_case(byte));
+    add('\0');
+    for (const char byte : from_host.substr(parts.path, parts.query - parts.path)) add(byte);
+    return hash;
 }
 
 }  // namespace qp

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -32,5 +33,8 @@ AnsiText address_with_code(const AnsiText& address, const AnsiText& code);
 // Two addresses of one share have this in common: the host, in small letters, and the path;
 // the scheme, the query and the fragment may differ.
 std::string share_identity(std::string_view address);
+// The same of an address written from its host on, hashed: equal for two addresses of one
+// share, and most likely different for two others.
+std::uint64_t share_identity_hash(std::string_view from_host);
 
 }  // namespace qp

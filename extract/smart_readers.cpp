@@ -1,6 +1,5 @@
 #include "extract/smart_readers.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "extract/recent_shares.h"
@@ -12,18 +11,14 @@
 namespace qp {
 namespace {
 
-// The most shares that the menu offers: each is taken by its digit.
-constexpr std::size_t kSharesOffered = 9;
-
 // Several shares in one message: the user takes one from a menu at the button, where the likely
 // one is highlighted, so that Enter takes it. Nothing when the user takes none.
 std::optional<std::size_t> chosen_share(HostOperations& host, const SharesInMessage& found) {
-    const std::size_t offered = std::min(found.shares.size(), kSharesOffered);
     std::vector<AnsiText> items;
-    for (std::size_t i = 0; i < offered; ++i) {
+    for (std::size_t i = 0; i < found.shares.size(); ++i) {
         items.push_back(share_menu_item(i + 1, found.shares[i]));
     }
-    return host.choose_from_menu(kOpenShare, items, found.likely < offered ? found.likely : 0);
+    return host.choose_from_menu(kOpenShare, items, found.likely);
 }
 
 }  // namespace

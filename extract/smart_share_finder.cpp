@@ -1,9 +1,9 @@
 #include "extract/smart_share_finder.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "extract/share_drives.h"
 #include "text/lead_byte.h"
@@ -70,6 +70,9 @@ constexpr Bytes kTrailing = ".,;:!?]}'([{";
 // Share addresses hold no brackets nor bars: on a share host one begins a note glued to the
 // address, or the next field of a list.
 constexpr Bytes kShareAddressEnds = "([|";
+
+// The most shares a message offers: a menu takes each by its digit.
+constexpr std::size_t kSharesOffered = 9;
 
 constexpr std::size_t kShortestCode = 3;
 constexpr std::size_t kLongestCode = 12;
@@ -179,14 +182,39 @@ std::string query_code(Bytes link, bool share_host) {
     return {};
 }
 
+// An address as the message writes it, by its places there.
 struct Address {
-    std::size_t begin = 0;    // in the message
+    std::size_t begin = 0;    // where its scheme begins, or its host when it is written without
+    std::size_t host = 0;     // where its host begins
     std::size_t end = 0;      // just past the last byte kept
     std::size_t raw_end = 0;  // the first byte that could not belong to it
-    std::string link;
     bool share_host = false;
     std::string code;
 };
+
+// The address from its host on, as it is opened.
+Bytes from_host(Bytes text, const Address& address) {
+    return text.substr(address.host, address.end - address.host);
+}
+
+// The address as it is opened: its scheme in small letters ("https://" where the message wrote
+// none), then the rest as written.
+std::string link_of(Bytes text, const Address& address) {
+    std::string link =
+        address.host == address.begin
+            ? std::string("https://")
+            : folded_letter_case(text.substr(address.begin, address.host - address.begin));
+    link += from_host(text, address);
+    return link;
+}
+
+// The host named in the part of an address before its path, without a user or a port.
+Bytes host_name(Bytes host_part) {
+    if (const std::size_t at = host_part.rfind('@'); at != Bytes::npos) {
+        host_part = host_part.substr(at + 1);
+    }
+    return host_part.substr(0, host_part.find(':'));
+}
 
 struct MarkedCode {
     std::size_t marker = 0;  // where its marker begins
@@ -194,21 +222,33 @@ struct MarkedCode {
     std::string code;
 };
 
-// The first bytes of the markers, in either letter case: most places begin no marker, and one
-// look at this table passes them over.
-constexpr std::array<bool, 256> marker_first_bytes() {
-    std::array<bool, 256> table{};
-    for (const Marker& marker : kMarkers) {
-        const auto first = static_cast<unsigned char>(marker.text[0]);
-        table[first] = true;
-        if (marker.english) table[first - 32] = true;
+// Per byte, the markers that begin with it, in either letter case, in their order: most
+// places begin no marker, and one look at this table passes them over.
+struct MarkersBeginning {
+    std::uint8_t count = 0;
+    std::uint8_t markers[4] = {};  // no byte begins more
+};
+
+constexpr std::array<MarkersBeginning, 256> markers_by_first_byte() {
+    std::array<MarkersBeginning, 256> table{};
+    for (std::size_t i = 0; i < std::size(kMarkers); ++i) {
+        const auto first = static_cast<unsigned char>(kMarkers[i].text[0]);
+        for (const int byte : {int(first), kMarkers[i].english ? first - 32 : -1}) {
+            if (byte < 0) continue;
+            MarkersBeginning& beginning = table[std::size_t(byte)];
+            beginning.markers[beginning.count++] = static_cast<std::uint8_t>(i);
+        }
     }
     return table;
 }
-constexpr std::array<bool, 256> kMarkerFirstBytes = marker_first_bytes();
+constexpr std::array<MarkersBeginning, 256> kMarkersByFirstByte = markers_by_first_byte();
+
+const MarkersBeginning& markers_beginning_with(char byte) {
+    return kMarkersByFirstByte[static_cast<unsigned char>(byte)];
+}
 
 bool starts_a_marker(char byte) {
-    return kMarkerFirstBytes[static_cast<unsigned char>(byte)];
+    return markers_beginning_with(byte).count != 0;
 }
 
 // The message's bytes as the scan reads them. Every look at a byte is counted, so that a test
@@ -258,7 +298,7 @@ class Scanner {
             }
             if ((byte == 'h' || byte == 'H') && (text_.starts_with(at, "http://", true) ||
                                                  text_.starts_with(at, "https://", true))) {
-                at = read_address(at, "");
+                at = read_address(at, true);
                 after_pair_ = false;
                 if (first_address_only && !addresses_.empty()) return;
                 continue;
@@ -272,13 +312,13 @@ class Scanner {
                     host_run_end < text_.size() && text_[host_run_end] == '/' &&
                     (!follows_ascii(at) || Bytes("/@:").find(text_[at - 1]) == Bytes::npos);
                 if (name_then_path && is_share_host(text_.read(at, host_run_end - at))) {
-                    at = read_address(at, "https://");
+                    at = read_address(at, false);
                     after_pair_ = false;
                     if (first_address_only && !addresses_.empty()) return;
                     continue;
                 }
             }
-            if (!first_address_only) {
+            if (!first_address_only && starts_a_marker(byte)) {
                 if (const std::size_t next = read_marker(at, byte); next != at) {
                     at = next;
                     continue;
@@ -297,9 +337,9 @@ class Scanner {
   private:
     // Reads the address whose scheme (or host) begins at the place, and goes on after the
     // bytes that could belong to it, also when they make no address (a scheme alone).
-    std::size_t read_address(std::size_t begin, Bytes added_scheme) {
+    std::size_t read_address(std::size_t begin, bool scheme_written) {
         std::size_t host_begin = begin;
-        if (added_scheme.empty()) {
+        if (scheme_written) {
             while (text_[host_begin] != ':') ++host_begin;
             host_begin += 3;
         }
@@ -309,10 +349,8 @@ class Scanner {
             if (ends_address(byte) || byte == '/' || byte == '?' || byte == '#') break;
             ++host_end;
         }
-        Bytes host = text_.read(host_begin, host_end - host_begin);
-        if (const std::size_t at = host.rfind('@'); at != Bytes::npos) host = host.substr(at + 1);
-        host = host.substr(0, host.find(':'));
-        const bool share_host = is_share_host(host);
+        const bool share_host =
+            is_share_host(host_name(text_.read(host_begin, host_end - host_begin)));
         std::size_t raw_end = host_end;
         while (raw_end < text_.size()) {
             const char byte = text_[raw_end];
@@ -320,47 +358,26 @@ class Scanner {
                 break;
             ++raw_end;
         }
-        Bytes raw = text_.read(begin, raw_end - begin);
-        std::string link(added_scheme);
-        std::size_t scheme_length = added_scheme.size();
-        if (added_scheme.empty()) {
-            scheme_length = host_begin - begin;
-            link = folded_letter_case(raw.substr(0, scheme_length));
-            raw.remove_prefix(scheme_length);
+        Bytes rest = text_.read(host_begin, raw_end - host_begin);
+        if (const std::size_t glued = glued_encoded_text(rest, share_host); glued != Bytes::npos) {
+            rest = rest.substr(0, glued);
         }
-        link += raw;
-        if (link.size() == scheme_length) return raw_end;
-        if (const std::size_t glued = glued_encoded_text(link, share_host); glued != Bytes::npos) {
-            link.resize(glued);
-        }
-        link.resize(without_trailing_signs(link, scheme_length).size());
-        if (link.size() == scheme_length ||
-            host_of(Bytes(link).substr(0, scheme_length + host_end - host_begin)).empty()) {
-            return raw_end;
-        }
-
-        Address address;
-        address.begin = begin;
-        address.end = begin + (link.size() - added_scheme.size());
-        address.raw_end = raw_end;
-        address.share_host = share_host;
-        address.code = query_code(link, share_host);
-        address.link = std::move(link);
-        addresses_.push_back(std::move(address));
+        rest = without_trailing_signs(rest, 0);
+        if (host_name(rest.substr(0, host_end - host_begin)).empty()) return raw_end;
+        addresses_.push_back({begin, host_begin, host_begin + rest.size(), raw_end, share_host,
+                              query_code(rest, share_host)});
         return raw_end;
     }
 
     // Reads a marker at the place and the code after it; where to go on, or the place itself.
     std::size_t read_marker(std::size_t at, char first) {
-        if (!starts_a_marker(first)) return at;
+        const MarkersBeginning& candidates = markers_beginning_with(first);
         const char second = at + 1 < text_.size() ? text_[at + 1] : '\0';
         const bool word_start = !follows_ascii(at) || !is_alnum(text_[at - 1]);
-        for (const Marker& marker : kMarkers) {
+        for (std::size_t k = 0; k < candidates.count; ++k) {
+            const Marker& marker = kMarkers[candidates.markers[k]];
             const Bytes name = marker.text;
-            if (fold_letter_case(first) != name[0] ||
-                (!marker.english && name.size() > 1 && second != name[1])) {
-                continue;
-            }
+            if (!marker.english && name.size() > 1 && second != name[1]) continue;
             if (marker.english ? !word_start || !text_.starts_with(at, name, true)
                                : !text_.starts_with(at, name, false)) {
                 continue;
@@ -495,46 +512,61 @@ void pair_codes(Bytes text, std::vector<Address>& addresses, const std::vector<M
 }  // namespace
 
 std::optional<SharesInMessage> read_shares(const AnsiText& message, std::size_t* examined) {
-    Scanner scanner(message.bytes());
+    const Bytes text = message.bytes();
+    Scanner scanner(text);
     scanner.scan(false);
     if (examined) *examined = scanner.looks();
     std::vector<Address>& addresses = scanner.addresses();
     if (addresses.empty()) return std::nullopt;
-    pair_codes(message.bytes(), addresses, scanner.codes());
+    pair_codes(text, addresses, scanner.codes());
+
+    // The shares offered, each once, where it first stands, with the first code given for it;
+    // a long list's later shares are only looked up among them.
+    struct Offered {
+        const Address* address;
+        std::uint64_t identity;
+        std::string code;
+    };
+    std::vector<Offered> offered;
+    for (const Address& address : addresses) {
+        if (!address.share_host && address.code.empty()) continue;
+        const std::uint64_t identity = share_identity_hash(from_host(text, address));
+        Offered* same = nullptr;
+        for (Offered& share : offered) {
+            if (share.identity == identity && share_identity(link_of(text, *share.address)) ==
+                                                  share_identity(link_of(text, address))) {
+                same = &share;
+                break;
+            }
+        }
+        if (same) {
+            if (same->code.empty()) same->code = address.code;
+        } else if (offered.size() < kSharesOffered) {
+            offered.push_back({&address, identity, address.code});
+        }
+    }
 
     SharesInMessage found;
     found.archive_password = AnsiText::from_bytes(scanner.archive_password());
-    // Each share once, where it first stands, with the first code given for it.
-    std::vector<bool> on_share_host;
-    std::unordered_map<std::string, std::size_t> seen;
-    for (const Address& address : addresses) {
-        if (!address.share_host && address.code.empty()) continue;
-        const auto [place, added] = seen.emplace(share_identity(address.link), found.shares.size());
-        if (added) {
-            found.shares.push_back(
-                {AnsiText::from_bytes(address.link), AnsiText::from_bytes(address.code)});
-            on_share_host.push_back(address.share_host);
-        } else if (found.shares[place->second].code.empty()) {
-            found.shares[place->second].code = AnsiText::from_bytes(address.code);
-        }
-    }
-    if (found.shares.empty()) {
-        found.shares.push_back({AnsiText::from_bytes(addresses.front().link), {}});
+    if (offered.empty()) {
+        found.shares.push_back({AnsiText::from_bytes(link_of(text, addresses.front())), {}});
         return found;
     }
-
-    // The first share that has a code, on a known host or else anywhere; else the first on a
-    // known host, which every share without a code is.
+    for (const Offered& share : offered) {
+        found.shares.push_back({AnsiText::from_bytes(link_of(text, *share.address)),
+                                AnsiText::from_bytes(share.code)});
+    }
+    // The first share that has a code, on a known host or else anywhere; else the first, which
+    // is on a known host, as every share without a code is.
     const auto first = [&](auto&& fits) -> std::optional<std::size_t> {
-        for (std::size_t i = 0; i < found.shares.size(); ++i) {
-            if (fits(i)) return i;
+        for (std::size_t i = 0; i < offered.size(); ++i) {
+            if (!offered[i].code.empty() && fits(*offered[i].address)) return i;
         }
         return std::nullopt;
     };
-    const auto has_code = [&](std::size_t i) { return !found.shares[i].code.empty(); };
-    found.likely = first([&](std::size_t i) {
-                       return on_share_host[i] && has_code(i);
-                   }).value_or(first(has_code).value_or(0));
+    found.likely = first([](const Address& a) {
+                       return a.share_host;
+                   }).value_or(first([](const Address&) { return true; }).value_or(0));
     return found;
 }
 
@@ -548,7 +580,7 @@ std::optional<AnsiText> find_first_address(const AnsiText& text) {
     Scanner scanner(text.bytes());
     scanner.scan(true);
     if (scanner.addresses().empty()) return std::nullopt;
-    return AnsiText::from_bytes(scanner.addresses().front().link);
+    return AnsiText::from_bytes(link_of(text.bytes(), scanner.addresses().front()));
 }
 
 }  // namespace qp

@@ -18,12 +18,13 @@ struct FoundShare {
 // scheme in any letter case, or a known cloud-drive host without one), each cut where the
 // address ends, and the codes given in an address or after a marker.
 struct SharesInMessage {
-    // Every different share, in the message's order: each address on a known cloud-drive host
-    // or with a code, once (where it first stands, with the first code given for it); when the
-    // message has none, its first address alone.
+    // The different shares, in the message's order, at most the first nine (as many as a menu
+    // offers): each address on a known cloud-drive host or with a code, once (where it first
+    // stands, with the first code given for it anywhere); when the message has none, its first
+    // address alone.
     std::vector<FoundShare> shares;
-    // The share a person most likely means: the first that has a code, on a known host before
-    // any other; else the first on a known host; else the first.
+    // Of these, the share a person most likely means: the first that has a code, on a known
+    // host before any other; else the first.
     std::size_t likely = 0;
     // The password of an archive that the message gives (解压密码 and the like), which is never
     // a share's code; empty when it gives none.

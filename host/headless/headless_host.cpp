@@ -173,7 +173,7 @@ std::optional<std::size_t> HeadlessHost::show_menu(const Target& control,
     if (menu_answers_.empty()) return std::nullopt;
     const std::optional<std::size_t> taken = menu_answers_.front();
     menu_answers_.erase(menu_answers_.begin());
-    return taken;
+    return taken && *taken < items.size() ? taken : std::nullopt;
 }
 
 void HeadlessHost::fail(const char* message) const {

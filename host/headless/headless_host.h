@@ -91,7 +91,7 @@ class HeadlessHost : public HostCore {
     void minimize_by_user(Window window);
     void restore_by_user(Window window);
     // What the user does in the next menu that opens: takes the item of that index, or none.
-    // A menu that finds no answer prepared takes none.
+    // A menu that finds no answer prepared, or an index beyond its items, takes none.
     void answer_next_menu(std::optional<std::size_t> taken) { menu_answers_.push_back(taken); }
     // The clock's time, in seconds since 1970-01-01 UTC.
     void set_time(std::int64_t now) { now_ = now; }

@@ -35,6 +35,21 @@ AnsiText share_message(std::int64_t bytes) {
                                 " 提取码：x7Kq 密码：x7Kq 访问码：x7Kq");
 }
 
+// A list of shares, as resource lists are pasted: each on its drive with its code, the line
+// filled with Chinese text up to the size, until the message holds that many shares.
+AnsiText share_list_message(std::int64_t bytes, std::int64_t shares) {
+    const std::int64_t line_bytes = bytes / shares;
+    std::string message;
+    message.reserve(std::size_t(bytes) + 256);
+    for (std::int64_t i = 0; i < shares; ++i) {
+        const std::string line = "资源" + std::to_string(i) + "：https://pan.baidu.com/s/1AbC" +
+                                 std::to_string(i) + " 提取码：x7Kq ";
+        message += line;
+        message += chinese_text(line_bytes - std::int64_t(line.size()));
+    }
+    return AnsiText::from_bytes(std::move(message));
+}
+
 AnsiText plain_link_message(std::int64_t bytes) {
     return AnsiText::from_bytes("请打开 https://www.example.com/a/b " + chinese_text(bytes));
 }
@@ -42,8 +57,10 @@ AnsiText plain_link_message(std::int64_t bytes) {
 // Runs one reader per iteration on a fresh copy of the message, and reports bytes per second
 // and the peak heap the click needed, as a multiple of the clipboard's size.
 template <typename Reader>
-void run_click(benchmark::State& state, const AnsiText& message, bool open_and_copy, Reader read) {
+void run_click(benchmark::State& state, const AnsiText& message, bool open_and_copy, Reader read,
+               bool smart_reading = false) {
     HeadlessHost host(/*keep_log=*/false);
+    host.preset_stored_smart_reading(smart_reading);
     host.open_window(Window::main);
     if (!open_and_copy) {
         host.press(kOpenAndCopy);
@@ -86,6 +103,19 @@ void BM_SmartShareOpenAndCopy(benchmark::State& state) {
               read_protected_share_smartly);
 }
 
+// Every share of a long list read, the menu of the first nine offered and the first taken,
+// and the share kept among the recent ones.
+void BM_SmartShareChooser(benchmark::State& state) {
+    const AnsiText message = share_list_message(state.range(0), state.range(1));
+    run_click(
+        state, message, /*open_and_copy=*/true,
+        [](HeadlessHost& host) {
+            host.answer_next_menu(0);
+            read_protected_share_smartly(host);
+        },
+        /*smart_reading=*/true);
+}
+
 void BM_SmartPlainLink(benchmark::State& state) {
     run_click(state, plain_link_message(state.range(0)), /*open_and_copy=*/true,
               read_plain_link_smartly);
@@ -123,6 +153,10 @@ BENCHMARK(BM_ProtectedShareAllPasses)->Apply(message_sizes);
 BENCHMARK(BM_ProtectedShareOpenAndCopy)->Apply(message_sizes);
 BENCHMARK(BM_PlainLink)->Apply(message_sizes);
 BENCHMARK(BM_SmartShareOpenAndCopy)->Apply(message_sizes);
+BENCHMARK(BM_SmartShareChooser)
+    ->Args({256 * KiB, 1000})
+    ->Args({16 * MiB, 100000})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SmartPlainLink)->Apply(message_sizes);
 BENCHMARK(BM_TextFind)->Arg(256 * KiB)->Arg(16 * MiB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextReplace)->Arg(256 * KiB)->Arg(16 * MiB)->Unit(benchmark::kMillisecond);

@@ -170,7 +170,7 @@ TEST_F(SmartReaders, TheMenuOffersTheFirstNineShares) {
     ASSERT_EQ(effects.size(), 1u);
     ASSERT_EQ(effects[0].items.size(), 9u);
     EXPECT_EQ(effects[0].items[8], "&9 夸克网盘  pan.quark.cn/s/9\t无提取码");
-    // The likely share, the thirteenth, is not offered: the first is highlighted.
+    // Of the nine offered none has a code: the first, on a known host, is highlighted.
     EXPECT_EQ(effects[0].index, 0u);
 }
 
