@@ -56,7 +56,7 @@ int main(int, char** argv) {
     Application app(qt_argc, qt_argv);
     qp::prepare_failure_messages();
     try {
-        QGuiApplication::setDesktopFileName(QStringLiteral(QP_PROGRAM_ID));
+        QGuiApplication::setDesktopFileName(QStringLiteral(QP_APP_ID));
         QApplication::setWindowIcon(qp::application_icon());
         if (qp::HostHooks* hooks = qp::host_hooks()) hooks->program_starting();
         qp::QtHost host;
