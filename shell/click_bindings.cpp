@@ -8,7 +8,7 @@
 namespace qp {
 namespace {
 
-// The two readers read as specified unless the user has chosen the smart reading.
+// The two readers read by default unless the user has chosen the smart reading.
 void read_share(HostOperations& host) {
     host.smart_reading() ? read_protected_share_smartly(host) : read_protected_share(host);
 }

@@ -29,7 +29,7 @@ AnsiText QtClipboard::text() {
         const timing::Measure measure("clipboard transfer");
         // The owner's list of formats first, once: QClipboard::text() would ask for it again
         // for each text format it tries, and an owner that does not answer would make the
-        // click wait Qt's whole timeout each time (15 s in all, measured, instead of 5 s).
+        // click wait Qt's whole timeout each time.
         const QMimeData* data = clipboard->mimeData(QClipboard::Clipboard);
         if (data && !data->formats().isEmpty()) characters = data->text();
     }

@@ -16,15 +16,14 @@ namespace qp {
 // draw itself (an input method composing, masks, hidden input, style sheets, text written right
 // to left), are painted by QLineEdit.
 //
-// QLineEdit also shapes the whole of each new text as it takes it (half a second at 16 MB), for
-// the caret's places. A long text written by set_text is held back from that until the user
-// reaches into the box (focus, a key, a mouse press, an input method, a context menu, a drop),
-// its caret leaves the start, or a screen reader starts: until then the box shows the start of
-// the text from the line's heights measured by characters. A held-back text is for the program
-// to write and read (text(), and the signals, are QLineEdit's own) and for the user to reach:
-// echoMode() reads NoEcho, displayText() is empty, and QLineEdit's functions that work on the
-// laid out text (moves by characters or words, undo, copy, cut) find none until then. Setting
-// an echo mode ends the hold.
+// QLineEdit also shapes the whole of each new text as it takes it, for the caret's places. A long
+// text written by set_text is held back from that until the user reaches into the box (focus, a
+// key, a mouse press, an input method, a context menu, a drop), its caret leaves the start, or a
+// screen reader starts: until then the box shows the start of the text from the line's heights
+// measured by characters. A held-back text is for the program to write and read (text(), and the
+// signals, are QLineEdit's own) and for the user to reach: echoMode() reads NoEcho, displayText()
+// is empty, and QLineEdit's functions that work on the laid out text (moves by characters or words,
+// undo, copy, cut) find none until then. Setting an echo mode ends the hold.
 class EditBox final : public QLineEdit, private QAccessible::ActivationObserver {
   public:
     static constexpr int kLongText = 65536;

@@ -51,10 +51,9 @@ QWidget* widget_for(const HostCore::Target& control) {
 
 void open_with_desktop(const QString& address) {
     // Spawned, not forked: a fork copies the page tables of a program that may hold a large
-    // clipboard's text and its layout (at 16 MB 30 to 40 ms, once 0.26 s). A shell between
-    // starts xdg-open in the background and ends at once, so that xdg-open runs on its own, in
-    // a session of its own, and nothing waits for the browser. The address is the shell's $1,
-    // never read as shell code.
+    // clipboard's text and its layout. A shell between starts xdg-open in the background and
+    // ends at once, so that xdg-open runs on its own, in a session of its own, and nothing waits
+    // for the browser. The address is the shell's $1, never read as shell code.
     const QByteArray argument = QFile::encodeName(address);
     char name[] = "sh";
     char command_option[] = "-c";

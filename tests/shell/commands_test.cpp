@@ -120,7 +120,8 @@ TEST_F(MainWindowCommands, AfterClearingTheShareBoxesReopenDoesNothing) {
     EXPECT_EQ(host.effects(), Effects{});
 }
 
-// Both "窗口置顶" boxes are one option: the covering one used to switch nothing.
+// Both "窗口置顶" boxes are one option: the covering one, which takes a click on the caption,
+// switches it as the covered one does.
 TEST_F(MainWindowCommands, EitherAlwaysOnTopBoxSwitchesTopmostAndTheOtherFollows) {
     for (const char* clicked : {kTopmostFront, kTopmostBack}) {
         const char* other =

@@ -1,6 +1,6 @@
 // ./bench windows: the real Windows program under Wine, a real click on the real window with
 // the real clipboard, for both readers, both settings of "打开并复制提取码" and clipboards of
-// 64 KB to 4 MB. Beside each click, in the same run, the floor that the specified behaviour
+// 64 KB to 4 MB. Beside each click, in the same run, the floor that the default reading
 // cannot go below here: reading the clipboard once and writing the content into 编辑框4 once;
 // and a second floor of the writes that the click itself must make. Each click follows one on
 // another message; a click on the same message again is timed apart. The program is the timed
