@@ -53,7 +53,11 @@ std::vector<AnsiText> load_recent_shares_kept() {
     if (texts.size() > kMostRecentShares) return {};
     std::vector<AnsiText> shares;
     for (const QString& text : texts) {
-        if (text.size() <= kLongestRecentShare) shares.push_back(from_qt_text(text));
+        if (text.size() > kLongestRecentShare) continue;
+        // Only as kept: a character that code page 936 lacks would cross as "?", and a damaged
+        // text could read as a sound one.
+        AnsiText share = from_qt_text(text);
+        if (to_qt_text(share) == text) shares.push_back(std::move(share));
     }
     return shares;
 }

@@ -1,8 +1,10 @@
 // The extras menu on Qt: a right click on the main window's background, the smart reading
 // chosen there and remembered in the Qt settings across a start, and the about box; with the
 // smart reading on, the recent shares kept in the settings (list RecentShares), their submenus'
-// commands, the list cleared, and the file with the list gone when the option is turned off.
+// commands, the list cleared, damaged lists read entry by entry, and the file with the list gone
+// when the option is turned off.
 #include <QApplication>
+#include <QDataStream>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -45,6 +47,19 @@ void write_settings_file(const QByteArray& recent_shares) {
     file.write("[General]\nSmartReading=true\nRecentShares=" + recent_shares + "\n");
     QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(++files_written),
                              QFileDevice::FileModificationTime));
+}
+
+// A value of any type as QSettings writes it: its bytes as QDataStream writes them for Qt 4.
+QByteArray as_variant(const QVariant& value) {
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_0);
+    stream << value;
+    QByteArray escaped = "@Variant(";
+    for (const char byte : bytes) {
+        escaped += "\\x" + QByteArray::number(static_cast<unsigned char>(byte), 16);
+    }
+    return escaped + ")";
 }
 
 const QString kRecentShares = u"最近的分享(&R)"_s;
@@ -357,6 +372,67 @@ class ExtrasMenuTest : public QObject {
         QCOMPARE(captions(recent->actions()[0]->menu()),
                  (QStringList{u"打开并复制提取码(&O)"_s, u"只复制提取码(&C)\ta1b2"_s,
                               u"复制解压密码(&A)\tunzip99"_s}));
+    }
+
+    void damagedListsAreReadEntryByEntry_data() {
+        QTest::addColumn<QByteArray>("kept");
+        QTest::addColumn<QStringList>("items");  // the recent shares' first items
+
+        const QByteArray baidu = "\"1577934240\\thttps://pan.baidu.com/s/1x\\tab12\\t\"";
+        const QByteArray quark = "\"1546300800\\thttps://pan.quark.cn/s/08e6\\t\\t\"";
+        const QString baidu_item = u"&1 百度网盘  pan.baidu.com/s/1x  ab12  2020-01-02 03:04"_s;
+        const QString quark_item =
+            u"&2 夸克网盘  pan.quark.cn/s/08e6  无提取码  2019-01-01 00:00"_s;
+        const QStringList none{kNoSharesYet};
+
+        QTest::newRow("sound ones among damaged ones")
+            << "\"garbage\", " + baidu + ", \"1577934240\\tfile:///etc/passwd\\t\\t\", " +
+                   "\"1577934240\\thttps://pan.baidu.com/s/1y\\tab\\t\", " +
+                   "\"yesterday\\thttps://pan.baidu.com/s/1z\\t\\t\", " +
+                   "\"1577934240\\thttps://pan.baidu.com/s/1x\\tcd34\\t\", " +
+                   "\"1577934240\\thttps://a.cn/s/\\xe4\\xb8\\xad\\t\\t\", " +
+                   "\"1577934240\\thttps://pan.baidu.com/s/1w\\t\\t\\t\", " + quark
+            << QStringList{baidu_item, quark_item, QString(), kClearRecentShares};
+        QTest::newRow("texts far too long beside sound ones")
+            << "\"1577934240\\thttps://pan.baidu.com/s/1v" + QByteArray(20000, 'v') + "\\t\\t\", " +
+                   baidu + ", \"" + QByteArray(1 << 20, 'x') + "\", " + quark
+            << QStringList{baidu_item, quark_item, QString(), kClearRecentShares};
+        QTest::newRow("one sound text, not a list")
+            << baidu << QStringList{baidu_item, QString(), kClearRecentShares};
+        QTest::newRow("bytes, not texts") << "@ByteArray(" + baidu + ")" << none;
+        QTest::newRow("a list of values, not of texts")
+            << as_variant(QVariantList{u"1577934240\thttps://pan.baidu.com/s/1x\tab12\t"_s})
+            << none;
+        QTest::newRow("a map that claims two thousand million entries")
+            << QByteArray("@Variant(\\0\\0\\0\\b\\0\\x7f\\xff\\xff\\xff)") << none;
+        QTest::newRow("a list that claims four thousand million texts")
+            << QByteArray("@Variant(\\0\\0\\0\\v\\0\\xff\\xff\\xff\\xfe)") << none;
+        QTest::newRow("garbage") << QByteArray("\\x1\\xff\xff\xfe\x01,,,\"\"\"@@(") << none;
+        QByteArray huge = baidu;
+        for (int i = 0; i < 100000; ++i) huge += ", " + quark;
+        QTest::newRow("a hundred thousand texts") << huge << none;
+    }
+
+    void damagedListsAreReadEntryByEntry() {
+        QFETCH(QByteArray, kept);
+        QFETCH(QStringList, items);
+
+        f.stop();
+        write_settings_file(kept);
+        QVERIFY(f.start());
+        QMenu* recent = recent_shares_menu();
+        QVERIFY(recent);
+        QCOMPARE(captions(recent), items);
+
+        // The next share opened is kept above the sound ones.
+        recent->parentWidget()->close();
+        QVERIFY(f.set_option(kMinimizeOption, false));
+        f.copy(u"https://pan.quark.cn/s/aa11"_s);
+        QVERIFY(f.click(kOpenShare));
+        const qsizetype sound = items.size() == 1 ? 0 : items.size() - 2;
+        const QStringList now_kept = kept_shares();
+        QCOMPARE(now_kept.size(), sound + 1);
+        QVERIFY(now_kept[0].endsWith(u"\thttps://pan.quark.cn/s/aa11\t\t"_s));
     }
 
     void turningTheOptionOffRemovesTheFileWithTheList() {
