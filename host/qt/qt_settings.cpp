@@ -68,6 +68,9 @@ void store_recent_shares_kept(const std::vector<AnsiText>& shares) {
         settings.remove(kRecentShares);
         return;
     }
+    // Only beside the choice: another copy of the program that turned the smart reading off
+    // removed both, and a list kept alone would stay behind.
+    if (!settings.value(kSmartReading, false).toBool()) return;
     QStringList texts;
     for (const AnsiText& share : shares) texts.append(to_qt_text(share));
     settings.setValue(kRecentShares, texts);

@@ -19,7 +19,7 @@ void store_smart_reading_choice(bool on);
 // The recent shares: the list RecentShares, one text each; none when it is missing, not a list
 // of texts, or larger than any sound list.
 std::vector<AnsiText> load_recent_shares_kept();
-// Writes RecentShares, or removes it for no shares.
+// Writes RecentShares while SmartReading is there and true, or removes it for no shares.
 void store_recent_shares_kept(const std::vector<AnsiText>& shares);
 
 }  // namespace qp

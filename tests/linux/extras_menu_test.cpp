@@ -461,6 +461,19 @@ class ExtrasMenuTest : public QObject {
         QVERIFY(recent);
         QCOMPARE(captions(recent), QStringList{kNoSharesYet});
     }
+
+    void aShareOpenedAfterAnotherCopyTurnedTheOptionOffLeavesNoFile() {
+        f.host().set_smart_reading(true);
+        QVERIFY(f.set_option(kMinimizeOption, false));
+        QVERIFY(QFile::exists(settings_file()));
+        // Another copy of the program, turned off there, removed the file and its folder.
+        QVERIFY(QDir(QFileInfo(settings_file()).absolutePath()).removeRecursively());
+
+        f.copy(u"https://pan.baidu.com/s/1Qp7xYzAbCdEfGh 提取码：a1b2"_s);
+        QVERIFY(f.click(kOpenShare));
+        QCOMPARE(f.opened.size(), 1);
+        QVERIFY(!QFileInfo::exists(QFileInfo(settings_file()).absolutePath()));
+    }
 };
 
 }  // namespace qp::qt_test
