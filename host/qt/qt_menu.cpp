@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QScreen>
 
 #include "host/qt/qt_text.h"
 
@@ -31,6 +32,20 @@ void add_items(QMenu* menu, QWidget* window, const std::vector<ExtrasMenuItem>& 
     }
 }
 
+// Where a popup of that size goes at the widget: just below it, or where the screen ends below
+// it, just above it, rather than over it as Qt would move it.
+QPoint place_below(const QWidget* widget, const QSize& size) {
+    const QPoint below = widget->mapToGlobal(QPoint(0, widget->height()));
+    const QScreen* screen = widget->screen();
+    if (!screen) return below;
+    const QRect room = screen->availableGeometry();
+    const int above = widget->mapToGlobal(QPoint(0, 0)).y() - size.height();
+    if (below.y() + size.height() - 1 > room.bottom() && above >= room.top()) {
+        return {below.x(), above};
+    }
+    return below;
+}
+
 }  // namespace
 
 void show_extras_menu(QWidget* window, const QPoint& global_position, WindowEvents& events) {
@@ -46,7 +61,7 @@ std::optional<std::size_t> choose_below(QWidget* widget, const std::vector<AnsiT
     std::vector<QAction*> actions;
     for (const AnsiText& item : items) actions.push_back(menu.addAction(to_qt_text(item)));
     if (highlighted < actions.size()) menu.setActiveAction(actions[highlighted]);
-    const QAction* taken = menu.exec(widget->mapToGlobal(QPoint(0, widget->height())));
+    const QAction* taken = menu.exec(place_below(widget, menu.sizeHint()));
     for (std::size_t i = 0; i < actions.size(); ++i) {
         if (actions[i] == taken) return i;
     }

@@ -4,6 +4,7 @@
 // none and changes nothing; later clicks work as before.
 #include <QApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -33,6 +34,7 @@ const QString kQuark = u"https://pan.quark.cn/s/08e6a51baaf3?pwd=rsF0"_s;
 
 // "有密码网盘" in the main window's client area, typed from its table: 103 x 28 at (16, 150).
 const QPoint kBelowOpenShare(16, 150 + 28);
+const QPoint kAboveOpenShare(16, 150 - 1);
 
 // The share menu as the user saw it once it showed.
 struct MenuSeen {
@@ -128,6 +130,17 @@ class ShareMenuTest : public QObject {
         QCOMPARE(seen_.items, kThreeSharesMenu);
         QCOMPARE(seen_.highlighted, 1);
         QCOMPARE(seen_.place.topLeft(), f.main()->mapToGlobal(kBelowOpenShare));
+    }
+
+    void whereTheScreenEndsBelowTheButtonTheMenuStandsAboveIt() {
+        // The button's bottom 20 pixels above the screen's.
+        const QRect screen = f.main()->screen()->availableGeometry();
+        f.main()->move(f.main()->x(), f.main()->y() + screen.bottom() - 20 -
+                                          f.main()->mapToGlobal(kBelowOpenShare).y());
+        f.copy(kThreeShares);
+        QVERIFY(click_and_choose(u"Escape"_s));
+        QVERIFY(seen_.shown);
+        QCOMPARE(seen_.place.bottomLeft(), f.main()->mapToGlobal(kAboveOpenShare));
     }
 
     void aShareTakenGoesAsOneShareGoes_data() {
