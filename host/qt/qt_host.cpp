@@ -17,7 +17,6 @@
 
 #include "host/qt/qt_edit_box.h"
 #include "host/qt/qt_menu.h"
-#include "host/qt/qt_settings.h"
 #include "host/qt/qt_text.h"
 #include "platform/program_identity.h"
 
@@ -235,26 +234,10 @@ void QtHost::show_control(const Target& control, bool visible) {
     widget_for(control)->setVisible(visible);
 }
 
-bool QtHost::load_smart_reading() {
-    return load_smart_reading_choice();
-}
-
-void QtHost::store_smart_reading(bool on) {
-    store_smart_reading_choice(on);
-}
-
 std::optional<std::size_t> QtHost::show_menu(const Target& control,
                                              const std::vector<AnsiText>& items,
                                              std::size_t highlighted) {
     return choose_below(widget_for(control), items, highlighted);
-}
-
-std::vector<AnsiText> QtHost::load_recent_shares() {
-    return load_recent_shares_kept();
-}
-
-void QtHost::store_recent_shares(const std::vector<AnsiText>& shares) {
-    store_recent_shares_kept(shares);
 }
 
 void QtHost::fail(const char* message) const {

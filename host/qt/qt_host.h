@@ -27,6 +27,7 @@ class QtHost final : public HostCore {
 
     AnsiText clipboard_get_text() override;
     bool clipboard_set_text(const AnsiText& text) override;
+    // Kept in Qt's settings (qt_settings.cpp), as the smart reading's choice is.
     std::vector<AnsiText> load_recent_shares() override;
     void store_recent_shares(const std::vector<AnsiText>& shares) override;
 

@@ -1,4 +1,7 @@
-#include "host/qt/qt_settings.h"
+// The user's remembered choices on Linux, in the Qt settings of the organisation and application
+// "Quorvel-Pellamor" (~/.config/Quorvel-Pellamor/Quorvel-Pellamor.conf): the file exists only while
+// the smart reading is on, so a user who never chose it has none.
+#include "host/qt/qt_host.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,11 +26,12 @@ constexpr qsizetype kLongestRecentShare = 1 << 14;
 
 }  // namespace
 
-bool load_smart_reading_choice() {
+bool QtHost::load_smart_reading() {
     return QSettings(kName, kName).value(kSmartReading, false).toBool();
 }
 
-void store_smart_reading_choice(bool on) {
+// Off removes the recent shares too, and the file and its folder once empty.
+void QtHost::store_smart_reading(bool on) {
     QString file;
     {
         QSettings settings(kName, kName);
@@ -45,7 +49,8 @@ void store_smart_reading_choice(bool on) {
     QDir().rmdir(QFileInfo(file).absolutePath());  // only when nothing else is in it
 }
 
-std::vector<AnsiText> load_recent_shares_kept() {
+// A list larger than any sound one, or of another type, is read as none.
+std::vector<AnsiText> QtHost::load_recent_shares() {
     const QVariant kept = QSettings(kName, kName).value(kRecentShares);
     const int type = kept.typeId();
     if (type != QMetaType::QStringList && type != QMetaType::QString) return {};
@@ -62,7 +67,7 @@ std::vector<AnsiText> load_recent_shares_kept() {
     return shares;
 }
 
-void store_recent_shares_kept(const std::vector<AnsiText>& shares) {
+void QtHost::store_recent_shares(const std::vector<AnsiText>& shares) {
     QSettings settings(kName, kName);
     if (shares.empty()) {
         settings.remove(kRecentShares);
