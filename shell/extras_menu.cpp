@@ -57,7 +57,11 @@ ExtrasMenuItem recent_share_item(std::size_t number, const RecentShare& share, s
 }
 
 ExtrasMenuItem recent_shares_item(HostOperations& host) {
-    ExtrasMenuItem item{"最近的分享(&R)", {}};
+    // Its key is one that the system menu's own items leave free (还原 R, 移动 M, 大小 S, 最小化 N,
+    // 最大化 X, 关闭 C), where the Windows program shows the extras too: with a key twice in one
+    // menu, Windows only moves between the two items, and Wine takes the first (there the greyed
+    // 还原, which closes the menu).
+    ExtrasMenuItem item{"最近的分享(&H)", {}};
     const std::vector<RecentShare> shares = recent_shares(host);
     if (shares.empty()) {
         item.submenu.push_back({"（还没有分享）", {}});

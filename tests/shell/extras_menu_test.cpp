@@ -141,7 +141,7 @@ TEST_F(RecentSharesMenu, ComeFirstWithWhatCanBeDoneWithEach) {
     EXPECT_EQ(menu[2].caption, "关于 Quorvel-Pellamor…");
 
     const ExtrasMenuItem& recent = menu[0];
-    EXPECT_EQ(recent.caption, "最近的分享(&R)");
+    EXPECT_EQ(recent.caption, "最近的分享(&H)");
     EXPECT_FALSE(recent.command);
     ASSERT_EQ(recent.submenu.size(), 4u);
     const ExtrasMenuItem& baidu = recent.submenu[0];
