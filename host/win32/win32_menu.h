@@ -23,7 +23,8 @@ void fill_system_menu_extras(HWND window, HMENU menu, WindowEvents& events);
 // Shows the extras at a point of the window's client area and runs the chosen one.
 void show_extras_popup(HWND window, POINT client_point, WindowEvents& events);
 
-// Runs the extra that a WM_SYSCOMMAND names; false when it names none.
+// Runs the extra of the system menu that a WM_SYSCOMMAND, or a WM_COMMAND from a menu, names;
+// false when it names none.
 bool run_extras_system_command(WPARAM command, WindowEvents& events);
 
 // A popup menu of the items just below the control, the item highlighted so that Enter takes

@@ -299,6 +299,12 @@ LRESULT handle_window_message(HWND window, UINT message, WPARAM wparam, LPARAM l
                 }
                 return 0;
             }
+            // The recent shares' items lie in submenus of the system menu, whose items come as
+            // WM_SYSCOMMAND; Wine 8 posts those of its submenus as WM_COMMAND, from no control.
+            if (HIWORD(wparam) == 0 && !lparam &&
+                run_extras_system_command(LOWORD(wparam), *data->events)) {
+                return 0;
+            }
             break;
         case WM_LBUTTONDOWN:
             start_drag(window, lparam);
