@@ -53,13 +53,16 @@ void append_items(HMENU menu, const std::vector<ExtrasMenuItem>& items, ExtrasCo
     }
 }
 
-// Shows the popup at a point of the screen for its owner; the id of the item taken, or 0.
-UINT track(HMENU menu, HWND owner, POINT screen, UINT alignment) {
+// Shows the popup at a point of the screen for its owner, outside the area to keep clear (when
+// there is one); the id of the item taken, or 0.
+UINT track(HMENU menu, HWND owner, POINT screen, UINT alignment, const RECT* keep_clear = nullptr) {
     const HWND top = GetAncestor(owner, GA_ROOT);
     // The popup needs the foreground, or it would not close when the user clicks elsewhere.
     SetForegroundWindow(top);
-    return static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY | alignment,
-                                            screen.x, screen.y, 0, top, nullptr));
+    TPMPARAMS clear{sizeof(TPMPARAMS), keep_clear ? *keep_clear : RECT{}};
+    return static_cast<UINT>(TrackPopupMenuEx(menu, TPM_RETURNCMD | TPM_NONOTIFY | alignment,
+                                              screen.x, screen.y, top,
+                                              keep_clear ? &clear : nullptr));
 }
 
 }  // namespace
@@ -118,7 +121,9 @@ std::optional<std::size_t> choose_below(HWND control, const std::vector<AnsiText
     for (std::size_t i = 0; i <= highlighted && i < items.size(); ++i) {
         PostMessageW(top, WM_KEYDOWN, VK_DOWN, 0);
     }
-    const UINT taken = track(menu, control, {place.left, place.bottom}, TPM_LEFTBUTTON);
+    // Below the button, or above it where the screen ends too soon: never over it.
+    const UINT taken =
+        track(menu, control, {place.left, place.bottom}, TPM_LEFTBUTTON | TPM_VERTICAL, &place);
     DestroyMenu(menu);
     if (taken == 0 || taken > items.size()) return std::nullopt;
     return taken - 1;
