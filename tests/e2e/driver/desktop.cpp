@@ -8,6 +8,7 @@
 #include <cstring>
 #include <cwchar>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 
@@ -208,6 +209,57 @@ testing::AssertionResult runs_under_expected_code_page() {
     if (seen == expected) return testing::AssertionSuccess();
     return failure("the ANSI code page: expected " + utf8(expected) + ", saw " + utf8(seen) +
                    " (is the locale generated?)");
+}
+
+testing::AssertionResult run_natively(const std::wstring& command, const std::string& what) {
+    // Wine gives a native process no handle that tells its end: the command leaves a file.
+    const std::wstring done = L"/tmp/qp-e2e-done-" + std::to_wstring(GetCurrentProcessId());
+    const std::wstring done_here = L"Z:" + done;
+    DeleteFileW(done_here.c_str());
+    std::wstring line = L"/bin/sh -c \"" + command + L" && : >" + done + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION shell{};
+    if (!CreateProcessW(L"Z:\\bin\\sh", line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &shell)) {
+        return failure(what + " could not be started: error " + std::to_string(GetLastError()));
+    }
+    CloseHandle(shell.hThread);
+    CloseHandle(shell.hProcess);
+    if (!eventually(
+            [&] { return GetFileAttributesW(done_here.c_str()) != INVALID_FILE_ATTRIBUTES; })) {
+        return failure(what + " did not complete");
+    }
+    DeleteFileW(done_here.c_str());
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult save_screen_area(const RECT& area, const std::wstring& name) {
+    const std::wstring directory = environment(L"QP_E2E_SCREENSHOTS");
+    if (directory.empty()) return testing::AssertionSuccess();
+    const std::wstring crop = std::to_wstring(area.right - area.left) + L"x" +
+                              std::to_wstring(area.bottom - area.top) + L"+" +
+                              std::to_wstring(area.left) + L"+" + std::to_wstring(area.top);
+    return run_natively(
+        L"import -window root -crop " + crop + L" +repage '" + directory + L"/" + name + L".png'",
+        "the screenshot " + utf8(name));
+}
+
+std::optional<COLORREF> screen_pixel(POINT point) {
+    const std::wstring file = L"/tmp/qp-e2e-pixel-" + std::to_wstring(GetCurrentProcessId());
+    if (!run_natively(L"import -window root -crop 1x1+" + std::to_wstring(point.x) + L"+" +
+                          std::to_wstring(point.y) + L" -depth 8 txt:- >" + file,
+                      "reading the screen")) {
+        return std::nullopt;
+    }
+    // "0,0: (48,150,250)  #3096FA  srgb(48,150,250)"
+    std::ifstream text((L"Z:" + file).c_str());
+    const std::string line((std::istreambuf_iterator<char>(text)),
+                           std::istreambuf_iterator<char>());
+    const std::size_t hash = line.find(" #");
+    if (hash == std::string::npos || line.size() < hash + 8) return std::nullopt;
+    const unsigned long rgb = std::stoul(line.substr(hash + 2, 6), nullptr, 16);
+    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
 testing::AssertionResult save_screenshot(HWND window, const std::wstring& name) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,5 +58,17 @@ testing::AssertionResult runs_under_expected_code_page();
 // Saves the window as it is drawn on the screen, as a BMP file in the directory
 // QP_E2E_SCREENSHOTS (nothing when that is not set).
 testing::AssertionResult save_screenshot(HWND window, const std::wstring& name);
+// Saves an area of the screen as the X server shows it, menus included, as a PNG file in that
+// directory, taken by ImageMagick's import.
+testing::AssertionResult save_screen_area(const RECT& area, const std::wstring& name);
+
+// The colour of a pixel of the screen as the X server shows it, read by ImageMagick's import;
+// none when it cannot be read. Wine's screen DC in this process does not read what X shows: it
+// gave a menu's colours where X showed the main window lying over the menu.
+std::optional<COLORREF> screen_pixel(POINT point);
+
+// Runs a command of the machine, not of Wine, through /bin/sh, and returns once it has ended
+// (what: what it does, for the failure).
+testing::AssertionResult run_natively(const std::wstring& command, const std::string& what);
 
 }  // namespace qp::e2e

@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "desktop.h"
 #include "polling.h"
 #include "wide_text.h"
 
@@ -316,27 +318,10 @@ testing::AssertionResult Program::click_through_x_server(POINT screen_point, int
     // The pointer moves and presses through the X server, as a person's mouse does. Input sent
     // from this process instead races with the crossing events that a window just shown under
     // the old pointer made: Wine may handle those late and put the pointer back before the press.
-    const std::wstring done = L"Z:\\tmp\\qp-e2e-click-" + std::to_wstring(GetCurrentProcessId());
-    DeleteFileW(done.c_str());
-    std::wstring command =
-        L"/bin/sh -c \"/usr/bin/xdotool mousemove " + std::to_wstring(screen_point.x) + L" " +
-        std::to_wstring(screen_point.y) + L" click " + std::to_wstring(button) +
-        L" && : >/tmp/qp-e2e-click-" + std::to_wstring(GetCurrentProcessId()) + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION shell{};
-    if (!CreateProcessW(L"Z:\\bin\\sh", command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        nullptr, &startup, &shell)) {
-        return failure("a mouse click could not be made: error " + std::to_string(GetLastError()));
-    }
-    // A native process's handle tells nothing about its end under Wine: its file does.
-    CloseHandle(shell.hThread);
-    CloseHandle(shell.hProcess);
-    if (!eventually([&] { return GetFileAttributesW(done.c_str()) != INVALID_FILE_ATTRIBUTES; })) {
-        return failure("a mouse click through the X server did not complete (is xdotool there?)");
-    }
-    DeleteFileW(done.c_str());
-    return testing::AssertionSuccess();
+    const std::wstring command = L"/usr/bin/xdotool mousemove " + std::to_wstring(screen_point.x) +
+                                 L" " + std::to_wstring(screen_point.y) +
+                                 (button ? L" click " + std::to_wstring(button) : std::wstring());
+    return run_natively(command, "a mouse click through the X server (is xdotool there?)");
 }
 
 testing::AssertionResult Program::press(WORD virtual_key, bool shift) {
@@ -413,10 +398,121 @@ testing::AssertionResult Program::choose_menu_item_from_end(int place) {
         if (testing::AssertionResult pressed = press(VK_UP); !pressed) return pressed;
     }
     if (testing::AssertionResult pressed = press(VK_RETURN); !pressed) return pressed;
+    return menu_closed();
+}
+
+testing::AssertionResult Program::menu_closed() const {
     if (!eventually([&] { return open_menu() == nullptr; })) {
-        return failure("the menu stayed open after Enter");
+        return failure("a menu of the program stays open");
     }
     return handled();
+}
+
+testing::AssertionResult Program::save_menus_screenshot(const std::wstring& name) const {
+    // A menu is shown before it is drawn: each highlighted item must have its colour on the
+    // screen first.
+    std::vector<MenuShown> menus;
+    const bool drawn = eventually([&] {
+        menus = menus_shown();
+        bool all = !menus.empty();
+        for (const MenuShown& menu : menus) {
+            for (const MenuItemShown& item : menu.items) {
+                if (!item.highlighted || !all) continue;
+                all =
+                    screen_pixel({item.place.left + 2, (item.place.top + item.place.bottom) / 2}) ==
+                    GetSysColor(COLOR_HIGHLIGHT);
+            }
+        }
+        return all;
+    });
+    if (!drawn) return failure("the screenshot " + utf8(name) + ": the menus are not drawn");
+    RECT area{};
+    GetWindowRect(main_, &area);
+    for (const MenuShown& menu : menus) UnionRect(&area, &area, &menu.place);
+    return save_screen_area(area, name);
+}
+
+testing::AssertionResult Program::leave_menus() {
+    for (std::size_t open = menus_shown().size(); open > 0;) {
+        if (testing::AssertionResult pressed = press(VK_ESCAPE); !pressed) return pressed;
+        const std::size_t before = open;
+        if (!eventually([&] { return (open = menus_shown().size()) < before; })) {
+            return failure("Esc closed no menu");
+        }
+    }
+    return menu_closed();
+}
+
+std::vector<MenuShown> Program::menus_shown() const {
+    if (!open_menu()) return {};
+    return menus_shown_by(main_).value_or(std::vector<MenuShown>{});
+}
+
+testing::AssertionResult Program::menus_show(
+    const std::vector<std::vector<std::wstring>>& looks) const {
+    using Looks = std::vector<std::vector<std::wstring>>;
+    const auto matches = [](const Looks& seen, const Looks& expected) {
+        if (seen.size() != expected.size()) return false;
+        for (std::size_t m = 0; m < seen.size(); ++m) {
+            const bool tail = !expected[m].empty() && expected[m].front() == L"…";
+            const std::size_t count = expected[m].size() - (tail ? 1 : 0);
+            if (tail ? seen[m].size() < count : seen[m].size() != count) return false;
+            if (!std::equal(seen[m].end() - static_cast<std::ptrdiff_t>(count), seen[m].end(),
+                            expected[m].end() - static_cast<std::ptrdiff_t>(count))) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const auto show = [](const Looks& menus) {
+        if (menus.empty()) return std::string("no menu");
+        std::string out;
+        for (const auto& menu : menus) {
+            out += "\n  menu:";
+            for (const std::wstring& look : menu) out += "\n    " + quoted(look);
+        }
+        return out;
+    };
+    Looks seen;
+    if (eventually([&] {
+            seen.clear();
+            for (const MenuShown& menu : menus_shown()) {
+                seen.emplace_back();
+                for (const MenuItemShown& item : menu.items) seen.back().push_back(look_of(item));
+            }
+            return matches(seen, looks);
+        })) {
+        return testing::AssertionSuccess();
+    }
+    return failure("the menus shown: expected" + show(looks) + "\nsaw" + show(seen));
+}
+
+testing::AssertionResult Program::click_menu_item(const std::wstring& text) {
+    // A submenu that an earlier click opens may still be on its way.
+    RECT place{};
+    const bool shown = eventually([&] {
+        const std::vector<MenuShown> menus = menus_shown();
+        for (auto menu = menus.rbegin(); menu != menus.rend(); ++menu) {
+            for (const MenuItemShown& item : menu->items) {
+                if (item.separator || item.text.compare(0, text.size(), text) != 0) continue;
+                place = item.place;
+                return true;
+            }
+        }
+        return false;
+    });
+    if (!shown) {
+        return failure("a click on the menu item " + quoted(text) + ": no open menu shows it");
+    }
+    return click_on_screen({(place.left + place.right) / 2, (place.top + place.bottom) / 2});
+}
+
+testing::AssertionResult Program::click_on_screen(POINT screen_point) {
+    return click_through_x_server(screen_point, 1);
+}
+
+testing::AssertionResult Program::point_at(POINT screen_point) {
+    return click_through_x_server(screen_point, 0);
 }
 
 testing::AssertionResult Program::restore() {
@@ -458,16 +554,32 @@ testing::AssertionResult Program::focused(const Control& control) const {
     HWND window = find(control);
     if (!window) return failure("there is no control " + describe(control));
     HWND seen = nullptr;
-    if (eventually([&] {
-            GUITHREADINFO info{};
-            info.cbSize = sizeof info;
-            seen = GetGUIThreadInfo(ui_thread_, &info) ? info.hwndFocus : nullptr;
-            return seen == window;
-        })) {
+    if (eventually([&] { return (seen = focus()) == window; })) {
         return testing::AssertionSuccess();
     }
     return failure("the focus: expected on " + describe(control) + ", saw it on " +
                    utf8(describe_window(seen)));
+}
+
+HWND Program::focus() const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(ui_thread_, &info) ? info.hwndFocus : nullptr;
+}
+
+testing::AssertionResult Program::tab_to(const Control& control) {
+    HWND window = find(control);
+    if (!window) return failure("there is no control " + describe(control));
+    // Each control of the window once at most.
+    for (std::size_t presses = 0; presses <= window_plan(Window::main).tab_order.size();
+         ++presses) {
+        HWND before = focus();
+        if (before == window) return testing::AssertionSuccess();
+        if (testing::AssertionResult pressed = press(VK_TAB); !pressed) return pressed;
+        eventually([&] { return focus() != before; });
+    }
+    return failure("Tab never brought the focus to " + describe(control) + "; it is on " +
+                   utf8(describe_window(focus())));
 }
 
 testing::AssertionResult Program::topmost(bool on) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls.h"
+#include "menus.h"
 
 // The messages that tell when the program has handled what was posted to it before (the
 // headers of MinGW lack them).
@@ -57,6 +58,8 @@ class Program {
     // A key press (with Shift held when asked), typed into the active window once that is one
     // of the program's.
     testing::AssertionResult press(WORD virtual_key, bool shift = false);
+    // Presses Tab until the control has the focus, as a person moves there from the keyboard.
+    testing::AssertionResult tab_to(const Control& control);
     // Restores the minimized main window as its taskbar button does.
     testing::AssertionResult restore();
     // Minimizes one of the program's windows as its minimize box does.
@@ -112,6 +115,29 @@ class Program {
     testing::AssertionResult choose_menu_item_from_end(int place);
     // The open menu's window, or nullptr while none is shown.
     HWND open_menu() const;
+    // The popup menus that the program shows, the first opened first, read inside the program;
+    // none while it shows none.
+    std::vector<MenuShown> menus_shown() const;
+    // Waits until the program shows these menus, the first opened first, each as the looks of
+    // its items (look_of). An expected menu whose first look is L"…" is matched by the menu's
+    // last items, as the end of the system menu, whose own items are the system's.
+    testing::AssertionResult menus_show(const std::vector<std::vector<std::wstring>>& looks) const;
+    // A click with the mouse, through the X server, in the middle of the first item of the open
+    // menus (the last opened first) whose text begins with this. The caller waits for its effect.
+    testing::AssertionResult click_menu_item(const std::wstring& text);
+    // A click with the mouse at a point of the screen.
+    testing::AssertionResult click_on_screen(POINT screen_point);
+    // Moves the mouse pointer to a point of the screen.
+    testing::AssertionResult point_at(POINT screen_point);
+    // Waits until no menu of the program is shown any more, and then until the program has
+    // handled what the menu left it to do.
+    testing::AssertionResult menu_closed() const;
+    // Saves the main window and the open menus as they are drawn on the screen, as a PNG file
+    // in the directory QP_E2E_SCREENSHOTS (save_screen_area).
+    testing::AssertionResult save_menus_screenshot(const std::wstring& name) const;
+    // Presses Esc once for each open menu, as a person leaves the menus taking nothing (one more
+    // would close the program), and waits until they are closed.
+    testing::AssertionResult leave_menus();
 
     // The window's text as the window itself gives it (WM_GETTEXT).
     std::wstring text_of(HWND window) const;
@@ -121,11 +147,13 @@ class Program {
     testing::AssertionResult wait_for_main_window();
     // A key press with another key held down meanwhile (none when 0).
     testing::AssertionResult press_holding(WORD virtual_key, WORD held);
-    // A click of the mouse button (1 left, 3 right) at a point of the screen, made by xdotool
-    // through the X server; returns once it has been made.
+    // A click of the mouse button (1 left, 3 right; 0 only moves the pointer) at a point of the
+    // screen, made by xdotool through the X server; returns once it has been made.
     testing::AssertionResult click_through_x_server(POINT screen_point, int button);
     // Why a person could not click the control at that offset, or an empty text.
     std::string unclickable(const Control& control, POINT offset, POINT* screen_point) const;
+    // The window with the focus in the program's user-interface thread.
+    HWND focus() const;
     // Returns once the program has handled every message posted to it before.
     testing::AssertionResult handled() const;
     HWND find_in(HWND window, const Control& control) const;

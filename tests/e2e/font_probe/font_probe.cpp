@@ -2,7 +2,7 @@
 
 namespace {
 
-enum class Probe { font, dpi_change, font_check, icons, icon_check };
+enum class Probe { font, dpi_change, font_check, icons, icon_check, menus };
 
 // The size of the icon's picture; zero when the handle is no icon.
 SIZE icon_size(HICON icon) {
@@ -18,6 +18,37 @@ SIZE icon_size(HICON icon) {
     if (info.hbmColor) DeleteObject(info.hbmColor);
     if (info.hbmMask) DeleteObject(info.hbmMask);
     return size;
+}
+
+void read_menu(HWND window, ProbedMenu& shown) {
+    const auto menu = reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0));
+    shown.window = window;
+    shown.menu = reinterpret_cast<UINT_PTR>(menu);
+    shown.item_count = menu ? GetMenuItemCount(menu) : 0;
+    for (int i = 0; i < shown.item_count && i < kMostProbedItems; ++i) {
+        ProbedMenuItem& item = shown.items[i];
+        item = {};
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_SUBMENU | MIIM_STRING;
+        info.dwTypeData = item.text;
+        info.cch = kLongestProbedText - 1;
+        if (GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &info)) {
+            item.type = info.fType;
+            item.state = info.fState;
+            item.submenu = reinterpret_cast<UINT_PTR>(info.hSubMenu);
+        }
+        GetMenuItemRect(window, menu, static_cast<UINT>(i), &item.place);
+    }
+}
+
+BOOL CALLBACK read_menu_window(HWND window, LPARAM context) {
+    auto* result = reinterpret_cast<FontProbeResult*>(context);
+    wchar_t name[16] = {};
+    GetClassNameW(window, name, 16);
+    if (lstrcmpW(name, L"#32768") != 0 || !IsWindowVisible(window)) return TRUE;
+    read_menu(window, result->menus[result->menu_count++]);
+    return result->menu_count < kMostProbedMenus;
 }
 
 void answer(const MSG& message, Probe probe) {
@@ -53,6 +84,11 @@ void answer(const MSG& message, Probe probe) {
             case Probe::icon_check:
                 result->found = icon_size(result->icons[0]).cx > 0 ? TRUE : FALSE;
                 break;
+            case Probe::menus:
+                result->menu_count = 0;
+                EnumThreadWindows(GetCurrentThreadId(), read_menu_window,
+                                  reinterpret_cast<LPARAM>(result));
+                break;
         }
         InterlockedExchange(&result->request, static_cast<LONG>(message.wParam));
         UnmapViewOfFile(result);
@@ -73,6 +109,7 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK
         {RegisterWindowMessageW(kFontCheckMessage), Probe::font_check},
         {RegisterWindowMessageW(kIconProbeMessage), Probe::icons},
         {RegisterWindowMessageW(kIconCheckMessage), Probe::icon_check},
+        {RegisterWindowMessageW(kMenuProbeMessage), Probe::menus},
     };
     auto* message = reinterpret_cast<MSG*>(lparam);
     if (code == HC_ACTION && wparam == PM_REMOVE) {

@@ -4,38 +4,14 @@
 
 #include "polling.h"
 #include "scenario.h"
+#include "settings.h"
 #include "wide_text.h"
 
 namespace qp::e2e {
 namespace {
 
-const wchar_t* const kKey = L"Software\\Quorvel-Pellamor";
 // The extras end the system menu: "智能识别网盘链接和提取码", then "关于 Quorvel-Pellamor…".
 constexpr int kSmartReadingFromEnd = 2;
-
-// The value the program keeps for the user: nullopt-like -1 while the key is not there.
-long long stored_choice() {
-    DWORD value = 0;
-    DWORD size = sizeof(value);
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, kKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return -1;
-    DWORD type = 0;
-    const LONG read = RegQueryValueExW(key, L"SmartReading", nullptr, &type,
-                                       reinterpret_cast<BYTE*>(&value), &size);
-    RegCloseKey(key);
-    return (read == ERROR_SUCCESS && type == REG_DWORD) ? static_cast<long long>(value) : -2;
-}
-
-testing::AssertionResult stored_choice_is(long long expected) {
-    long long seen = 0;
-    for (int i = 0; i < 100; ++i) {
-        seen = stored_choice();
-        if (seen == expected) return testing::AssertionSuccess();
-        Sleep(50);
-    }
-    return testing::AssertionFailure() << "the stored choice: expected " << expected << ", saw "
-                                       << seen << " (-1: no key, -2: no DWORD value)";
-}
 
 struct RealMessage {
     std::wstring message;
@@ -60,16 +36,16 @@ class SmartReading : public Scenario {
   protected:
     // Each scenario starts as a user who never chose it, and leaves nothing behind.
     void SetUp() override {
-        RegDeleteKeyW(HKEY_CURRENT_USER, kKey);
+        settings::remove_all();
         Scenario::SetUp();
     }
-    void TearDown() override { RegDeleteKeyW(HKEY_CURRENT_USER, kKey); }
+    void TearDown() override { settings::remove_all(); }
 };
 
 TEST_F(SmartReading, ChosenInTheSystemMenuRememberedAcrossAStartAndRemovedWhenOff) {
     ASSERT_TRUE(app.open_system_menu());
     ASSERT_TRUE(app.choose_menu_item_from_end(kSmartReadingFromEnd));
-    EXPECT_TRUE(stored_choice_is(1));
+    EXPECT_TRUE(settings::smart_reading_is(1));
 
     // Esc closes the program; the next start finds the choice.
     ASSERT_TRUE(app.press(VK_ESCAPE));
@@ -96,7 +72,7 @@ TEST_F(SmartReading, ChosenInTheSystemMenuRememberedAcrossAStartAndRemovedWhenOf
 
     ASSERT_TRUE(again.open_system_menu());
     ASSERT_TRUE(again.choose_menu_item_from_end(kSmartReadingFromEnd));
-    EXPECT_TRUE(stored_choice_is(-1));
+    EXPECT_TRUE(settings::smart_reading_is(-1));
 }
 
 TEST_F(SmartReading, ChosenInTheMenuOfARightClickOnTheBackground) {
@@ -104,7 +80,7 @@ TEST_F(SmartReading, ChosenInTheMenuOfARightClickOnTheBackground) {
     const POINT background{665, 150};
     ASSERT_TRUE(app.right_click_for_menu(background));
     ASSERT_TRUE(app.choose_menu_item_from_end(kSmartReadingFromEnd));
-    EXPECT_TRUE(stored_choice_is(1));
+    EXPECT_TRUE(settings::smart_reading_is(1));
 
     ASSERT_TRUE(app.right_click_for_menu(background));
     ASSERT_TRUE(app.choose_menu_item_from_end(1));
@@ -117,7 +93,7 @@ TEST_F(SmartReading, ChosenInTheMenuOfARightClickOnTheBackground) {
 
     ASSERT_TRUE(app.right_click_for_menu(background));
     ASSERT_TRUE(app.choose_menu_item_from_end(kSmartReadingFromEnd));
-    EXPECT_TRUE(stored_choice_is(-1));
+    EXPECT_TRUE(settings::smart_reading_is(-1));
 }
 
 }  // namespace
