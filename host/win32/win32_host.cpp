@@ -7,7 +7,6 @@
 #include <string>
 
 #include "host/win32/win32_menu.h"
-#include "host/win32/win32_settings.h"
 #include "host/win32/win32_text.h"
 #include "platform/program_identity.h"
 
@@ -226,22 +225,6 @@ void Win32Host::run_click(const char* control) {
     // Nothing is kept from one click to the next.
     last_read_ = {};
     last_read_sequence_ = 0;
-}
-
-bool Win32Host::load_smart_reading() {
-    return load_smart_reading_choice();
-}
-
-void Win32Host::store_smart_reading(bool on) {
-    store_smart_reading_choice(on);
-}
-
-std::vector<AnsiText> Win32Host::load_recent_shares() {
-    return load_recent_shares_kept();
-}
-
-void Win32Host::store_recent_shares(const std::vector<AnsiText>& shares) {
-    store_recent_shares_kept(shares);
 }
 
 }  // namespace qp

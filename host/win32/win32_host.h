@@ -14,6 +14,7 @@ class Win32Host final : public HostCore {
   public:
     AnsiText clipboard_get_text() override;
     bool clipboard_set_text(const AnsiText& text) override;
+    // Kept in the registry (win32_settings.cpp), as the smart reading's choice is.
     std::vector<AnsiText> load_recent_shares() override;
     void store_recent_shares(const std::vector<AnsiText>& shares) override;
 

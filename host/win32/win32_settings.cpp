@@ -1,11 +1,12 @@
-#include "host/win32/win32_settings.h"
-
+// The user's remembered choices on Windows, under HKCU\Software\Quorvel-Pellamor: the key exists
+// only while the smart reading is on, so a user who never chose it has none.
 #include <windows.h>
 
 #include <algorithm>
 #include <string>
 #include <string_view>
 
+#include "host/win32/win32_host.h"
 #include "host/win32/win32_text.h"
 #include "platform/program_identity.h"
 
@@ -18,19 +19,10 @@ constexpr wchar_t kRecentShares[] = L"RecentShares";
 // Far more than ten sound shares take: a larger value is read as none.
 constexpr DWORD kLargestRecentShares = 1 << 20;
 
-// Opens the key for writing, making it when it is missing.
-HKEY key_to_write() {
-    HKEY key = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, kKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE,
-                        nullptr, &key, nullptr) != ERROR_SUCCESS) {
-        return nullptr;
-    }
-    return key;
-}
-
 }  // namespace
 
-bool load_smart_reading_choice() {
+// On while the REG_DWORD value SmartReading is there and not 0.
+bool Win32Host::load_smart_reading() {
     DWORD value = 0;
     DWORD size = sizeof(value);
     return RegGetValueW(HKEY_CURRENT_USER, kKey, kSmartReading, RRF_RT_REG_DWORD, nullptr, &value,
@@ -38,20 +30,26 @@ bool load_smart_reading_choice() {
            value != 0;
 }
 
-void store_smart_reading_choice(bool on) {
+// Off removes the key, and with it the recent shares.
+void Win32Host::store_smart_reading(bool on) {
     if (!on) {
         RegDeleteKeyW(HKEY_CURRENT_USER, kKey);
         return;
     }
-    const HKEY key = key_to_write();
-    if (!key) return;
+    HKEY key = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, kKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE,
+                        nullptr, &key, nullptr) != ERROR_SUCCESS) {
+        return;
+    }
     const DWORD value = 1;
     RegSetValueExW(key, kSmartReading, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
                    sizeof(value));
     RegCloseKey(key);
 }
 
-std::vector<AnsiText> load_recent_shares_kept() {
+// The REG_MULTI_SZ value RecentShares, one string each; none when it is missing, of another type,
+// or larger than any sound list.
+std::vector<AnsiText> Win32Host::load_recent_shares() {
     DWORD size = 0;
     if (RegGetValueW(HKEY_CURRENT_USER, kKey, kRecentShares, RRF_RT_REG_MULTI_SZ, nullptr, nullptr,
                      &size) != ERROR_SUCCESS ||
@@ -70,22 +68,29 @@ std::vector<AnsiText> load_recent_shares_kept() {
     for (std::size_t at = 0; at < strings.size();) {
         const std::size_t end = std::min(strings.find(L'\0', at), strings.size());
         if (end == at) break;  // the empty string that ends the list
-        shares.push_back(from_windows_text(std::wstring_view(strings).substr(at, end - at)));
+        const std::wstring_view text = std::wstring_view(strings).substr(at, end - at);
+        // Only as kept: a character that code page 936 lacks would cross as "?", and a damaged
+        // text could read as a sound one.
+        AnsiText share = from_windows_text(text);
+        if (to_windows_text(share) == text) shares.push_back(std::move(share));
         at = end + 1;
     }
     return shares;
 }
 
-void store_recent_shares_kept(const std::vector<AnsiText>& shares) {
+void Win32Host::store_recent_shares(const std::vector<AnsiText>& shares) {
     if (shares.empty()) {
         RegDeleteKeyValueW(HKEY_CURRENT_USER, kKey, kRecentShares);
         return;
     }
+    // Only beside the choice: another copy of the program that turned the smart reading off
+    // removed the key, and a list kept alone would stay behind.
+    if (!load_smart_reading()) return;
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kKey, 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) return;
     std::wstring strings;
     for (const AnsiText& share : shares) strings += to_windows_text(share) + L'\0';
     strings += L'\0';
-    const HKEY key = key_to_write();
-    if (!key) return;
     RegSetValueExW(key, kRecentShares, 0, REG_MULTI_SZ,
                    reinterpret_cast<const BYTE*>(strings.data()),
                    static_cast<DWORD>(strings.size() * sizeof(wchar_t)));

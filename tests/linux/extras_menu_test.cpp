@@ -62,7 +62,7 @@ QByteArray as_variant(const QVariant& value) {
     return escaped + ")";
 }
 
-const QString kRecentShares = u"最近的分享(&R)"_s;
+const QString kRecentShares = u"最近的分享(&H)"_s;
 const QString kNoSharesYet = u"（还没有分享）"_s;
 const QString kClearRecentShares = u"清除最近的分享"_s;
 

@@ -146,6 +146,24 @@ TEST_F(RecentShares, ClearedThenRemovedWithTheOptionAndNeverKeptWhileItIsOff) {
     EXPECT_FALSE(settings::kept());
 }
 
+// Another copy of the program turned the option off, which removed the key: a share this one
+// opens then leaves no key with a list alone behind.
+TEST_F(RecentShares, AreNotKeptAloneAfterAnotherCopyTurnedTheOptionOff) {
+    ASSERT_TRUE(app.click(kOpenShare));
+    ASSERT_TRUE(app.press(VK_RETURN));
+    ASSERT_TRUE(app.menu_closed());
+    expect_taken(kBaidu);
+    ASSERT_TRUE(recent_shares_are({kBaidu}));
+
+    settings::remove_all();
+    ASSERT_TRUE(clipboard::put(kThreeShares));
+    ASSERT_TRUE(app.click(kOpenShare));
+    ASSERT_TRUE(app.press('3'));
+    ASSERT_TRUE(app.menu_closed());
+    expect_taken(kQuark);
+    EXPECT_FALSE(settings::kept());
+}
+
 // A registry value of this type and content, however far from what the program writes.
 struct Damaged {
     const char* name;
