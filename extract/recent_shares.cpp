@@ -38,13 +38,13 @@ bool is_code_or_none(Bytes field) {
     return true;
 }
 
-// A web address that the guard hands to the shell unchanged, of printable ASCII.
+// A web address that the guard hands on unchanged, of printable ASCII.
 bool is_sound_address(Bytes field) {
     for (const char byte : field) {
         const auto value = static_cast<unsigned char>(byte);
         if (value <= 0x20 || value >= 0x7F || byte == '"') return false;
     }
-    const std::optional<AnsiText> vetted = web_address_for_shell(AnsiText::from_bytes(field));
+    const std::optional<AnsiText> vetted = web_address_to_open(AnsiText::from_bytes(field));
     return vetted && !host_of(field).empty();
 }
 

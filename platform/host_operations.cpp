@@ -7,7 +7,7 @@
 namespace qp {
 
 void HostOperations::open_url(const AnsiText& url) {
-    if (const std::optional<AnsiText> address = web_address_for_shell(url)) shell_open(*address);
+    if (const std::optional<AnsiText> address = web_address_to_open(url)) open_in_browser(*address);
 }
 
 bool HostOperations::smart_reading() {

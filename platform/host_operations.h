@@ -44,7 +44,7 @@ class HostOperations {
     // the memory is obtained before the old content is given up.
     virtual bool clipboard_set_text(const AnsiText& text) = 0;
 
-    // Asks the shell to open a web address in the default browser and returns at once. Only a
+    // Asks the system to open a web address in the default browser and returns at once. Only a
     // text that begins with "http://" or "https://" (any letter case) is handed on, so no
     // copied text can start a program or open a file; a double quote goes as %22, so the
     // address cannot add arguments to the browser's command line. Anything else is dropped.
@@ -99,8 +99,8 @@ class HostOperations {
     virtual std::int64_t current_time();
 
   protected:
-    // Hands an address that open_url has vetted to the shell's "open".
-    virtual void shell_open(const AnsiText& address) = 0;
+    // Hands an address that open_url has vetted to the system, to open in the default browser.
+    virtual void open_in_browser(const AnsiText& address) = 0;
     // The remembered choice: whether one is kept; keep it (on) or remove it (off).
     virtual bool load_smart_reading() = 0;
     virtual void store_smart_reading(bool on) = 0;

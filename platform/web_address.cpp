@@ -9,7 +9,7 @@
 namespace qp {
 namespace {
 
-// Whether the text has more characters than the limit, as the shell counts them once the text
+// Whether the text has more characters than the limit, as the system counts them once the text
 // is Unicode: a lead byte and the byte after it make one. Stops at the limit.
 bool longer_than(std::string_view bytes, std::size_t limit) {
     if (bytes.size() <= limit) return false;
@@ -23,14 +23,14 @@ bool longer_than(std::string_view bytes, std::size_t limit) {
 
 }  // namespace
 
-std::optional<AnsiText> web_address_for_shell(const AnsiText& text) {
+std::optional<AnsiText> web_address_to_open(const AnsiText& text) {
     const std::string_view bytes = text.bytes();
     if (!starts_with_at(bytes, 0, "http://", true) && !starts_with_at(bytes, 0, "https://", true)) {
         return std::nullopt;
     }
     // Quoting only lengthens the text: a long clipboard is turned away before it is copied.
     if (longer_than(bytes, kLongestWebAddress)) return std::nullopt;
-    // Every 0x22 byte, also one that follows a lead byte: the shell does not read our pairs.
+    // Every 0x22 byte, also one that follows a lead byte: the system does not read our pairs.
     std::string quoted;
     quoted.reserve(bytes.size());
     for (const char byte : bytes) {

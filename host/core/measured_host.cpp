@@ -72,7 +72,7 @@ class MeasuredHost final : public HostOperations {
     std::int64_t current_time() override { return host_.current_time(); }
 
   protected:
-    void shell_open(const AnsiText& address) override {
+    void open_in_browser(const AnsiText& address) override {
         timing::Measure measure("open_url");
         // Vetted already; vetting it again changes nothing.
         host_.open_url(address);

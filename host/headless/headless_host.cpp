@@ -89,7 +89,7 @@ void HeadlessHost::store_smart_reading(bool on) {
     if (!on) stored_recent_shares_.clear();
 }
 
-void HeadlessHost::shell_open(const AnsiText& address) {
+void HeadlessHost::open_in_browser(const AnsiText& address) {
     log(Effect::url_opened(address));
 }
 

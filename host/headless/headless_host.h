@@ -15,7 +15,7 @@ struct Effect {
         control_text,       // control, text
         checked,            // control, flag
         visibility,         // control, flag
-        url_opened,         // text: what the shell was handed
+        url_opened,         // text: what was handed on to open
         message_shown,      // text, title, style, owner
         clipboard_written,  // text
         window_opened,      // window
@@ -120,7 +120,7 @@ class HeadlessHost : public HostCore {
     void clear_effects() { effects_.clear(); }
 
   protected:
-    void shell_open(const AnsiText& address) override;
+    void open_in_browser(const AnsiText& address) override;
     bool load_smart_reading() override { return stored_smart_reading_; }
     // Turning it off removes the recent shares with the choice, as every backend does.
     void store_smart_reading(bool on) override;

@@ -50,9 +50,9 @@ QWidget* widget_for(const HostCore::Target& control) {
 
 void open_with_desktop(const QString& address) {
     // Spawned, not forked: a fork copies the page tables of a program that may hold a large
-    // clipboard's text and its layout. A shell between starts xdg-open in the background and
+    // clipboard's text and its layout. /bin/sh between starts xdg-open in the background and
     // ends at once, so that xdg-open runs on its own, in a session of its own, and nothing waits
-    // for the browser. The address is the shell's $1, never read as shell code.
+    // for the browser. The address is sh's $1, never read as a command.
     const QByteArray argument = QFile::encodeName(address);
     char name[] = "sh";
     char command_option[] = "-c";
@@ -61,7 +61,7 @@ void open_with_desktop(const QString& address) {
         name, command_option, command, name, const_cast<char*>(argument.constData()), nullptr};
     posix_spawnattr_t attributes;
     if (posix_spawnattr_init(&attributes) != 0) return;
-    // No signal blocked or ignored, but for SIGINT and SIGQUIT, which a shell's background
+    // No signal blocked or ignored, but for SIGINT and SIGQUIT, which sh's background
     // command ignores, and which no keyboard sends to a session without a terminal. (Qt's
     // detached start left nearly every signal blocked in xdg-open.)
     sigset_t none;
@@ -72,9 +72,9 @@ void open_with_desktop(const QString& address) {
     posix_spawnattr_setsigdefault(&attributes, &all);
     posix_spawnattr_setflags(&attributes,
                              POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    pid_t shell = 0;
-    if (posix_spawn(&shell, "/bin/sh", nullptr, &attributes, arguments, environ) == 0) {
-        while (waitpid(shell, nullptr, 0) == -1 && errno == EINTR) {
+    pid_t sh = 0;
+    if (posix_spawn(&sh, "/bin/sh", nullptr, &attributes, arguments, environ) == 0) {
+        while (waitpid(sh, nullptr, 0) == -1 && errno == EINTR) {
         }
     }
     posix_spawnattr_destroy(&attributes);
@@ -137,7 +137,7 @@ bool QtHost::clipboard_set_text(const AnsiText& text) {
     return clipboard_.set_text(text);
 }
 
-void QtHost::shell_open(const AnsiText& address) {
+void QtHost::open_in_browser(const AnsiText& address) {
     if (opener_) opener_(to_qt_text(address));
 }
 

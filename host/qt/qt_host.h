@@ -35,7 +35,7 @@ class QtHost final : public HostCore {
     TableWindow* window(Window window) const;
 
   protected:
-    void shell_open(const AnsiText& address) override;
+    void open_in_browser(const AnsiText& address) override;
     bool load_smart_reading() override;
     void store_smart_reading(bool on) override;
 

@@ -13,7 +13,7 @@
 namespace qp {
 namespace {
 
-// Wine's shell builds the command for an address in a buffer of 1,024 characters; a longer
+// Wine's ShellExecute builds the command for an address in a buffer of 1,024 characters; a longer
 // address hangs or crashes the program that asked, and none beyond 995 characters reaches a
 // browser there.
 constexpr std::size_t kLongestAddressUnderWine = 995;
@@ -82,7 +82,7 @@ bool Win32Host::clipboard_set_text(const AnsiText& text) {
     return placed;
 }
 
-void Win32Host::shell_open(const AnsiText& address) {
+void Win32Host::open_in_browser(const AnsiText& address) {
     const std::wstring file = to_windows_text(address);
     if (file.size() > kLongestAddressUnderWine && under_wine()) return;
     ShellExecuteW(nullptr, L"open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL);

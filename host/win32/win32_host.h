@@ -19,7 +19,7 @@ class Win32Host final : public HostCore {
     void store_recent_shares(const std::vector<AnsiText>& shares) override;
 
   protected:
-    void shell_open(const AnsiText& address) override;
+    void open_in_browser(const AnsiText& address) override;
     bool load_smart_reading() override;
     void store_smart_reading(bool on) override;
 

@@ -28,7 +28,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     qp::prepare_failure_messages();
     try {
         if (qp::HostHooks* hooks = qp::host_hooks()) hooks->program_starting();
-        // The shell's "open" may hand the address to handlers that need COM on this thread.
+        // ShellExecute's "open" may hand the address to handlers that need COM on this thread.
         const HRESULT com =
             CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
         int exit_code;

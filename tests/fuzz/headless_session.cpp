@@ -50,7 +50,7 @@ void check_every_effect(const Session& session) {
 }
 
 void expect_opened(const std::vector<Effect>& effects, std::size_t& at, const AnsiText& url) {
-    if (const std::optional<AnsiText> address = web_address_for_shell(url)) {
+    if (const std::optional<AnsiText> address = web_address_to_open(url)) {
         QP_FUZZ_CHECK(at < effects.size() && effects[at] == Effect::url_opened(*address));
         ++at;
     }

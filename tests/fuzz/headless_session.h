@@ -34,13 +34,13 @@ inline bool is(const Effect& effect, Effect::Kind kind) {
 bool is(const Effect& effect, Effect::Kind kind, const AnsiText& control);
 
 // No text that the system wrote anywhere holds a zero byte, and only web addresses without a
-// double quote reached the shell.
+// double quote was handed on to open.
 void check_every_effect(const Session& session);
 
-// The effect at `at` is the opening of the url, if open_url hands it to the shell at all.
+// The effect at `at` is the opening of the url, if open_url hands it on at all.
 void expect_opened(const std::vector<Effect>& effects, std::size_t& at, const AnsiText& url);
 
-// A click on the second-use button: the link box's text goes to the shell (if it is a web
+// A click on the second-use button: the link box's text is opened (if it is a web
 // address), the code box's text to the clipboard, each only when not empty, and nothing else
 // happens, whatever the options and the boxes hold.
 void check_reopen_and_copy(Session& session);

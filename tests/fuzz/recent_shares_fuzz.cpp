@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<RecentShare> shares = read_recent_shares(kept);
     QP_FUZZ_CHECK(shares.size() <= kRecentSharesKept);
     for (const RecentShare& share : shares) {
-        QP_FUZZ_CHECK(web_address_for_shell(share.address) == share.address);
+        QP_FUZZ_CHECK(web_address_to_open(share.address) == share.address);
         QP_FUZZ_CHECK(share.code.empty() || is_code(share.code));
         QP_FUZZ_CHECK(share.archive_password.empty() || is_code(share.archive_password));
     }

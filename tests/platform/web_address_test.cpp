@@ -1,4 +1,5 @@
-// Only web addresses reach the shell, and none can add arguments to the browser's command.
+// Only web addresses reach the system to be opened, and none can add arguments to the browser's
+// command.
 #include "platform/web_address.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ TEST(WebAddress, OnlyHttpAndHttpsInAnyCaseAreHandedOn) {
         {"HtTpS://A.CN/X", AnsiText("HtTpS://A.CN/X")},
         {"http://", AnsiText("http://")},
         {"http://a.cn/\"x\" --flag", AnsiText("http://a.cn/%22x%22 --flag")},
-        // a quote that follows a lead byte is a quote to the shell all the same
+        // a quote that follows a lead byte is a quote to the system all the same
         {hex("68 74 74 70 3A 2F 2F 81 22"), hex("68 74 74 70 3A 2F 2F 81 25 32 32")},
         {"httpd.exe", std::nullopt},
         {"http..\\..\\x.bat", std::nullopt},
@@ -36,7 +37,7 @@ TEST(WebAddress, OnlyHttpAndHttpsInAnyCaseAreHandedOn) {
         {"", std::nullopt},
     };
     for (const AddressCase& c : cases) {
-        EXPECT_EQ(web_address_for_shell(c.text), c.handed_on) << escaped(c.text);
+        EXPECT_EQ(web_address_to_open(c.text), c.handed_on) << escaped(c.text);
     }
 }
 
@@ -57,7 +58,7 @@ TEST(WebAddress, AnAddressLongerThan2083CharactersIsNotHandedOn) {
         {"2,083 bytes", address_of(2083), true},
         {"2,084 bytes", address_of(2084), false},
         {"100,000 bytes", address_of(100000), false},
-        // A Chinese character is one character to the shell, though two bytes here.
+        // A Chinese character is one character to the system, though two bytes here.
         {"2,083 characters in 4,154 bytes", address_of(2083, "分"), true},
         {"2,084 characters in 4,156 bytes", address_of(2084, "分"), false},
         // The quote goes as three characters.
@@ -68,7 +69,7 @@ TEST(WebAddress, AnAddressLongerThan2083CharactersIsNotHandedOn) {
         {"2,084 with a cut-off lead byte", address_of(2084, "a", "\xB7"), false},
     };
     for (const auto& c : cases) {
-        const std::optional<AnsiText> handed_on = web_address_for_shell(c.text);
+        const std::optional<AnsiText> handed_on = web_address_to_open(c.text);
         EXPECT_EQ(handed_on.has_value(), c.handed_on) << c.what;
     }
 }

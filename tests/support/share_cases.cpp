@@ -95,7 +95,7 @@ const std::vector<LinkCase>& link_cases() {
          "https://example.com/s?q=\"qp\"", "https://example.com/s?q=%22qp%22"},
         {"LineBreakAfterTheAddressStays", "http://a.cn/x\r\n", "http://a.cn/x\r\n",
          "http://a.cn/x\r\n", /*on_screen=*/false},
-        // Texts that the shell would open, though none is a web address.
+        // Texts that the system would open, though none is a web address.
         {"HttpWithoutSlashesOpensNothing", "http:www.example.com/没有斜线", "http:www.example.com/",
          ""},
         {"HttpPathThatWouldStartAProgramOpensNothing", "http:\\\\server\\share\\setup.exe",

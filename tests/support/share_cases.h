@@ -34,7 +34,7 @@ struct LinkCase {
     std::string name;
     std::string clipboard;
     std::string shown;      // 编辑框3
-    std::string opened;     // what the shell is handed; empty when nothing is opened
+    std::string opened;     // what is handed on to open; empty when nothing is opened
     bool on_screen = true;  // false: a line break, which the edit box shows otherwise
 
     friend void PrintTo(const LinkCase& c, std::ostream* out) { *out << c.name; }

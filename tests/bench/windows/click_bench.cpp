@@ -27,7 +27,7 @@ namespace {
 constexpr int kRepetitions = 5;
 // Where a click's time went, as the timed build logs it: what each group of the host's steps
 // took, in milliseconds.
-enum Column { click, clipboard_read, clipboard_write, box_write, box_read, conversion, shell };
+enum Column { click, clipboard_read, clipboard_write, box_write, box_read, conversion, opening };
 constexpr const char* kColumnSteps[][3] = {
     {"click"},
     {"clipboard_get_text"},
@@ -318,7 +318,7 @@ int main() {
             }
             again.erase(again.begin());
             const double host = column(clipboard_read) + column(clipboard_write) +
-                                column(box_write) + column(box_read) + column(shell);
+                                column(box_write) + column(box_read) + column(opening);
             std::printf(
                 "| %s | %zu KB | %.1f | %.1f | %.2f | %.1f | %.2f | %.1f | %.1f | %.1f | %.1f | "
                 "%.1f | %.1f | %.1f |\n",

@@ -49,7 +49,7 @@ std::wstring environment(const wchar_t* name) {
     return value ? value : L"";
 }
 
-// Handlers of the shell's launches that have not written their records yet.
+// Handlers of ShellExecute's launches that have not written their records yet.
 bool launchers_running() {
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     if (snapshot == INVALID_HANDLE_VALUE) return false;
@@ -172,7 +172,7 @@ testing::AssertionResult OpenedUrls::are(const std::vector<std::wstring>& expect
     static int settled = 0;
     const std::wstring sentinel = L"http://qp-e2e.invalid/settled/" + std::to_wstring(++settled);
     if (!eventually([] { return !launchers_running(); })) {
-        return failure("the shell's launchers did not end");
+        return failure("ShellExecute's launchers did not end");
     }
     ShellExecuteW(nullptr, L"open", sentinel.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     std::vector<std::string> all;
@@ -219,13 +219,13 @@ testing::AssertionResult run_natively(const std::wstring& command, const std::st
     std::wstring line = L"/bin/sh -c \"" + command + L" && : >" + done + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    PROCESS_INFORMATION shell{};
+    PROCESS_INFORMATION sh{};
     if (!CreateProcessW(L"Z:\\bin\\sh", line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &shell)) {
+                        &startup, &sh)) {
         return failure(what + " could not be started: error " + std::to_string(GetLastError()));
     }
-    CloseHandle(shell.hThread);
-    CloseHandle(shell.hProcess);
+    CloseHandle(sh.hThread);
+    CloseHandle(sh.hProcess);
     if (!eventually(
             [&] { return GetFileAttributesW(done_here.c_str()) != INVALID_FILE_ATTRIBUTES; })) {
         return failure(what + " did not complete");

@@ -33,7 +33,7 @@ class Busy {
 };
 }  // namespace clipboard
 
-// The addresses that the shell was asked to open, exactly as the program handed them over:
+// The addresses that ShellExecute was asked to open, exactly as the program handed them over:
 // the prefix's handler of http and https, urllog.exe, records them in the log named by the
 // environment variable QP_E2E_URL_LOG. Texts with leading spaces or of more than about 995
 // characters never reach a handler under Wine.

@@ -1,6 +1,6 @@
 // Addresses of any length: the program lives on, stays responsive and shows what it read; an
-// address longer than a browser takes (2,083 characters), or than Wine's shell takes (995), is
-// not handed to the shell.
+// address longer than a browser takes (2,083 characters), or than Wine's ShellExecute takes (995),
+// is not handed on to open.
 #include <string>
 #include <vector>
 

@@ -1,5 +1,5 @@
 // The suite's handler of the http and https protocols in its Wine prefix: it records the exact
-// text that the shell was asked to open, where Wine's own browser launcher would rewrite it.
+// text that ShellExecute was asked to open, where Wine's own browser launcher would rewrite it.
 // One record a line in the log QP_E2E_URL_LOG: the handler's start time (FILETIME, 16 hex
 // digits), a space, and the text as UTF-16 code units (4 hex digits each), so that line breaks,
 // trailing spaces and control characters survive.
