@@ -19,7 +19,29 @@ bool begins_with_web_scheme(std::string_view text) {
     return scheme.rfind("http://", 0) == 0 || scheme.rfind("https://", 0) == 0;
 }
 
+// Looks the finder may take at each byte of the message: at each marker that begins with the
+// byte, and at each separator; nothing may grow with the message's length.
+constexpr std::size_t kLooksPerByte = 64;
+
 }  // namespace
+
+bool is_code(const AnsiText& text) {
+    const std::string_view bytes = text.bytes();
+    if (bytes.size() < 3 || bytes.size() > 12) return false;
+    for (const char byte : bytes) {
+        const bool letter_or_digit = (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z') ||
+                                     (byte >= 'A' && byte <= 'Z');
+        if (!letter_or_digit) return false;
+    }
+    return true;
+}
+
+std::optional<SharesInMessage> read_shares_in_linear_time(const AnsiText& message) {
+    std::size_t looks = 0;
+    std::optional<SharesInMessage> found = read_shares(message, &looks);
+    QP_FUZZ_CHECK(looks <= kLooksPerByte * (message.bytes().size() + 1));
+    return found;
+}
 
 Session::Session(Options options) {
     // Opening the window makes every control afresh; a copy of one opened before is cheaper.

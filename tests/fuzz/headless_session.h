@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "extract/smart_share_finder.h"
 #include "host/headless/headless_host.h"
 
 namespace qp::fuzz {
@@ -39,6 +41,13 @@ void check_every_effect(const Session& session);
 
 // The effect at `at` is the opening of the url, if open_url hands it on at all.
 void expect_opened(const std::vector<Effect>& effects, std::size_t& at, const AnsiText& url);
+
+// 3 to 12 ASCII letters and digits, as the smart reading reads a code or an archive password.
+bool is_code(const AnsiText& text);
+
+// The smart reading of a message, which may look at each of its bytes only so many times: the
+// looks grow with the message's length alone.
+std::optional<SharesInMessage> read_shares_in_linear_time(const AnsiText& message);
 
 // A click on the second-use button: the link box's text is opened (if it is a web
 // address), the code box's text to the clipboard, each only when not empty, and nothing else

@@ -17,17 +17,6 @@
 namespace qp::fuzz {
 namespace {
 
-bool is_code(const AnsiText& text) {
-    const std::string_view bytes = text.bytes();
-    if (bytes.size() < 3 || bytes.size() > 12) return false;
-    for (const char byte : bytes) {
-        const bool letter_or_digit = (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z') ||
-                                     (byte >= 'A' && byte <= 'Z');
-        if (!letter_or_digit) return false;
-    }
-    return true;
-}
-
 // The input's entries, as a store keeps them: one per line.
 std::vector<AnsiText> entries_of(std::string_view input) {
     std::vector<AnsiText> entries;

@@ -13,21 +13,6 @@
 namespace qp::fuzz {
 namespace {
 
-// Looks the finder may take at each byte of the message: at each marker that begins with the
-// byte, and at each separator; nothing may grow with the message's length.
-constexpr std::size_t kLooksPerByte = 64;
-
-bool is_code(const AnsiText& text) {
-    const std::string_view bytes = text.bytes();
-    if (bytes.size() < 3 || bytes.size() > 12) return false;
-    for (const char byte : bytes) {
-        const bool letter_or_digit = (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z') ||
-                                     (byte >= 'A' && byte <= 'Z');
-        if (!letter_or_digit) return false;
-    }
-    return true;
-}
-
 // An address fit to open: a lower-case web scheme, then printable ASCII without a space.
 bool is_clean_address(const AnsiText& text) {
     const std::string_view bytes = text.bytes();
@@ -73,9 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace qp::fuzz;
     const AnsiText copied = whole_input_text(data, size);
 
-    std::size_t looks = 0;
-    const std::optional<SharesInMessage> found = read_shares(copied, &looks);
-    QP_FUZZ_CHECK(looks <= kLooksPerByte * (copied.bytes().size() + 1));
+    read_shares_in_linear_time(copied);
     const std::optional<FoundShare> share = find_share(copied);
     if (share) {
         QP_FUZZ_CHECK(is_clean_address(share->link));
