@@ -558,15 +558,14 @@ std::optional<SharesInMessage> read_shares(const AnsiText& message, std::size_t*
     }
     // The first share that has a code, on a known host or else anywhere; else the first, which
     // is on a known host, as every share without a code is.
-    const auto first = [&](auto&& fits) -> std::optional<std::size_t> {
+    const auto first_with_code = [&](bool on_share_host) -> std::optional<std::size_t> {
         for (std::size_t i = 0; i < offered.size(); ++i) {
-            if (!offered[i].code.empty() && fits(*offered[i].address)) return i;
+            const bool fits = !on_share_host || offered[i].address->share_host;
+            if (!offered[i].code.empty() && fits) return i;
         }
         return std::nullopt;
     };
-    found.likely = first([](const Address& a) {
-                       return a.share_host;
-                   }).value_or(first([](const Address&) { return true; }).value_or(0));
+    found.likely = first_with_code(true).value_or(first_with_code(false).value_or(0));
     return found;
 }
 
