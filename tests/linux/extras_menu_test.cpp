@@ -263,11 +263,11 @@ class ExtrasMenuTest : public QObject {
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<int>("moved_on_top");  // the kept share opened again, or -1
 
-        QTest::newRow("打开并复制提取码") << u"r3o"_s << QStringList{kQuark} << u"rsF0"_s << 2;
+        QTest::newRow("打开并复制提取码") << u"h3o"_s << QStringList{kQuark} << u"rsF0"_s << 2;
         QTest::newRow("打开 without a code")
-            << u"r2o"_s << QStringList{kLanzou} << u"unchanged"_s << 1;
-        QTest::newRow("只复制提取码") << u"r1c"_s << QStringList{} << u"ykyi"_s << -1;
-        QTest::newRow("复制解压密码") << u"r1a"_s << QStringList{} << u"jy2024"_s << -1;
+            << u"h2o"_s << QStringList{kLanzou} << u"unchanged"_s << 1;
+        QTest::newRow("只复制提取码") << u"h1c"_s << QStringList{} << u"ykyi"_s << -1;
+        QTest::newRow("复制解压密码") << u"h1a"_s << QStringList{} << u"jy2024"_s << -1;
     }
 
     void aRecentSharesCommandOpensOrCopies() {
@@ -325,7 +325,7 @@ class ExtrasMenuTest : public QObject {
         f.host().set_smart_reading(true);
         program_settings().setValue(u"RecentShares"_s, kThreeKept);
         QVERIFY(right_click(background()));
-        keys(u"r"_s);
+        keys(u"h"_s);
         QMenu* recent = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(recent);
         choose(recent, item(recent, kClearRecentShares));
