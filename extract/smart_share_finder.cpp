@@ -266,6 +266,14 @@ class ScannedBytes {
         looks_ += prefix.size();
         return starts_with_at(bytes_, at, prefix, fold_case);
     }
+    // From a place on, past the two-byte characters whose first byte fits: where they end.
+    template <typename Fits>
+    std::size_t past_pairs(std::size_t at, Fits fits) {
+        const std::size_t from = at;
+        while (at < bytes_.size() && fits(bytes_[at])) at += 2;
+        looks_ += (at - from) / 2;
+        return at;
+    }
     // The bytes from a place on, count of them (the rest at most), read whole.
     Bytes read(std::size_t from, std::size_t count) {
         const Bytes piece = bytes_.substr(from, count);
@@ -292,7 +300,9 @@ class Scanner {
             const char byte = text_[at];
             // Chinese text, most of a long message, begins neither an address nor a marker.
             if (is_lead_byte(byte) && !starts_a_marker(byte)) {
-                at += 2;
+                at = text_.past_pairs(at, [](char first) {
+                    return is_lead_byte(first) && !starts_a_marker(first);
+                });
                 after_pair_ = true;
                 continue;
             }
