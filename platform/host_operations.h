@@ -13,9 +13,6 @@ namespace qp {
 // The system's two windows.
 enum class Window { main, help };
 
-// The platform's handle of an open window (an HWND on Windows).
-using NativeHandle = void*;
-
 // A control: the window that holds it and its name there (names are unique per window only).
 struct ControlRef {
     ControlRef(const char* control_name) : name(control_name) {}  // NOLINT: the main window's
@@ -54,8 +51,6 @@ class HostOperations {
     // user has closed it. While it is shown no window of the program takes input.
     virtual void show_message(const AnsiText& text, MessageStyle style, const AnsiText& title,
                               std::optional<Window> owner) = 0;
-    // The native handle of an open window.
-    virtual NativeHandle get_window_handle(Window window = Window::main) = 0;
     // Makes the window with its controls and settings, or restores or activates it when it is
     // open already. False when the owner is not open or the window cannot be made.
     virtual bool open_window(Window window, std::optional<Window> owner = std::nullopt) = 0;

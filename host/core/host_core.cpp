@@ -16,12 +16,6 @@ void HostCore::show_message(const AnsiText& text, MessageStyle style, const Ansi
     show_box(text, style, title, owner ? open_handle(*owner) : nullptr);
 }
 
-NativeHandle HostCore::get_window_handle(Window window) {
-    const NativeHandle handle = open_handle(window);
-    if (!handle) fail(fatal_error::window_not_open);
-    return handle;
-}
-
 bool HostCore::open_window(Window window, std::optional<Window> owner) {
     if (const NativeHandle open = open_handle(window)) {
         bring_back(open);

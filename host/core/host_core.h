@@ -25,7 +25,6 @@ class HostCore : public HostOperations, protected WindowEvents {
 
     void show_message(const AnsiText& text, MessageStyle style, const AnsiText& title,
                       std::optional<Window> owner) override;
-    NativeHandle get_window_handle(Window window = Window::main) override;
     bool open_window(Window window, std::optional<Window> owner = std::nullopt) override;
     void minimize_main_window() override;
     void set_topmost(bool on) override;

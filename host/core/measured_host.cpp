@@ -24,9 +24,6 @@ class MeasuredHost final : public HostOperations {
         timing::Measure measure("show_message");
         host_.show_message(text, style, title, owner);
     }
-    NativeHandle get_window_handle(Window window) override {
-        return host_.get_window_handle(window);
-    }
     bool open_window(Window window, std::optional<Window> owner) override {
         timing::Measure measure("open_window");
         return host_.open_window(window, owner);

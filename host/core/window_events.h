@@ -8,6 +8,9 @@
 
 namespace qp {
 
+// The platform's handle of an open window (an HWND on Windows), which only backends read.
+using NativeHandle = void*;
+
 // What the windows of a backend report to the host core. Controls are named by their index in
 // the window's table.
 class WindowEvents {

@@ -43,7 +43,8 @@ TEST(HeadlessHost, EachFatalErrorEndsWithItsOwnMessage) {
         }
         return "no error";
     };
-    EXPECT_EQ(message_of([&] { host.get_window_handle(); }), fatal_error::window_not_open);
+    EXPECT_EQ(message_of([&] { host.get_control_text(kMessageBox); }),
+              fatal_error::window_not_open);
     host.open_window(Window::main);
     EXPECT_EQ(message_of([&] { host.set_visible("按钮_复制3", true); }),
               fatal_error::no_such_control);
