@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "extract/share_drives.h"
+#include "extract/smart_share_finder.h"
 #include "platform/web_address.h"
 
 namespace qp {
@@ -20,22 +21,9 @@ constexpr std::size_t kFields = 4;
 // fields.
 constexpr std::size_t kLongestKeptText = 4 * kLongestWebAddress;
 
-constexpr std::size_t kShortestCode = 3;
-constexpr std::size_t kLongestCode = 12;
-
-bool is_alnum(char byte) {
-    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
-           (byte >= '0' && byte <= '9');
-}
-
 // A code or password as the finder reads one, or none at all.
 bool is_code_or_none(Bytes field) {
-    if (field.empty()) return true;
-    if (field.size() < kShortestCode || field.size() > kLongestCode) return false;
-    for (const char byte : field) {
-        if (!is_alnum(byte)) return false;
-    }
-    return true;
+    return field.empty() || is_share_code(field);
 }
 
 // A web address that the guard hands on unchanged, of printable ASCII.

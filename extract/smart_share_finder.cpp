@@ -300,9 +300,8 @@ class Scanner {
             const char byte = text_[at];
             // Chinese text, most of a long message, begins neither an address nor a marker.
             if (is_lead_byte(byte) && !starts_a_marker(byte)) {
-                at = text_.past_pairs(at, [](char first) {
-                    return is_lead_byte(first) && !starts_a_marker(first);
-                });
+                at = text_.past_pairs(
+                    at, [](char first) { return is_lead_byte(first) && !starts_a_marker(first); });
                 after_pair_ = true;
                 continue;
             }
@@ -520,6 +519,10 @@ void pair_codes(Bytes text, std::vector<Address>& addresses, const std::vector<M
 }
 
 }  // namespace
+
+bool is_share_code(std::string_view text) {
+    return !text.empty() && code_at(text, 0).size() == text.size();
+}
 
 std::optional<SharesInMessage> read_shares(const AnsiText& message, std::size_t* examined) {
     const Bytes text = message.bytes();

@@ -2,11 +2,15 @@
 
 #include <cstddef>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "text/ansi_text.h"
 
 namespace qp {
+
+// Whether the text is a code as the smart reading reads one: 3 to 12 ASCII letters and digits.
+bool is_share_code(std::string_view text);
 
 // A share as a person reads it from a message: the address to open and the code to type.
 struct FoundShare {
